@@ -1,0 +1,355 @@
+#include "engine/core/Context.h"
+
+#include <algorithm>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+Context* g_current = nullptr;
+
+// Pre-order list of a subtree, as weak references so callbacks may destroy parts of it.
+void CollectSubtree(GameObject& go, std::vector<Ref<GameObject>>& out) {
+  out.emplace_back(&go);
+  for (Transform* c : go.transform()->children()) CollectSubtree(*c->gameObject(), out);
+}
+
+std::vector<Behaviour*> BehavioursOf(GameObject& go) {
+  std::vector<Behaviour*> out;
+  for (auto& c : go.components())
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
+  return out;
+}
+}  // namespace
+
+Context::Context() {
+  previous_ = g_current;
+  g_current = this;
+  random_.Seed(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(this) >> 4));
+  scenes_.push_back(std::make_unique<Scene>("DontDestroyOnLoad", -1));
+  persistentScene_ = scenes_.back().get();
+  scenes_.push_back(std::make_unique<Scene>("Untitled", -1));
+  activeScene_ = scenes_.back().get();
+}
+
+Context::~Context() {
+  // Tear everything down with callbacks, the persistent scene last.
+  UnloadScene(*activeScene_);
+  for (auto& s : scenes_)
+    if (s.get() != persistentScene_) UnloadScene(*s);
+  UnloadScene(*persistentScene_);
+  if (g_current == this) g_current = previous_;
+}
+
+Context& Context::Current() { return *g_current; }
+Context* Context::TryCurrent() { return g_current; }
+void Context::SetCurrent(Context* context) { g_current = context; }
+
+// ---- creation and builds -------------------------------------------------
+
+void Context::OnObjectCreated(std::unique_ptr<GameObject> go) {
+  if (buildDepth_ > 0) {
+    go->building_ = true;
+    buildList_.emplace_back(go.get());
+  }
+  objects_.push_back(std::move(go));
+}
+
+void Context::BeginBuild() { ++buildDepth_; }
+
+void Context::EndBuild() {
+  if (--buildDepth_ > 0) return;
+  auto list = std::move(buildList_);
+  buildList_.clear();
+  for (auto& r : list)
+    if (r) r->building_ = false;
+  for (auto& r : list) {
+    GameObject* go = r.get();
+    if (!go || !go->activeInHierarchy()) continue;
+    for (Behaviour* b : BehavioursOf(*go)) {
+      if (!r) break;
+      ActivateBehaviour(*b);
+    }
+  }
+}
+
+void Context::OnComponentAttached(Component& c) {
+  auto* b = dynamic_cast<Behaviour*>(&c);
+  if (!b) return;
+  b->registryIndex_ = behaviours_.size();
+  behaviours_.push_back(b);
+  GameObject* go = c.gameObject();
+  if (!go->building_ && go->activeInHierarchy()) ActivateBehaviour(*b);
+}
+
+// Awake (once) and, when enabled, OnEnable.
+void Context::ActivateBehaviour(Behaviour& b) {
+  Ref<Behaviour> ref(&b);
+  if (!b.awoken_) {
+    b.awoken_ = true;
+    Guard(b, [&] { b.Awake(); });
+  }
+  if (!ref || !b.gameObject()->activeInHierarchy()) return;
+  if (b.enabled_ && !b.enableCalled_) EnableBehaviour(b);
+}
+
+void Context::EnableBehaviour(Behaviour& b) {
+  b.enableCalled_ = true;
+  Guard(b, [&] { b.OnEnable(); });
+  if (!b.started_) QueueStart(b);
+}
+
+void Context::DisableBehaviour(Behaviour& b) {
+  b.enableCalled_ = false;
+  Guard(b, [&] { b.OnDisable(); });
+  behaviourDisabled.Invoke(b);
+}
+
+void Context::QueueStart(Behaviour& b) {
+  if (b.startQueued_) return;
+  b.startQueued_ = true;
+  startQueue_.emplace_back(&b);
+}
+
+void Context::OnBehaviourEnabledChanged(Behaviour& b) {
+  GameObject* go = b.gameObject();
+  if (!go || go->building_ || !go->activeInHierarchy()) return;
+  if (b.enabled_ && !b.enableCalled_) {
+    if (!b.awoken_) {
+      ActivateBehaviour(b);
+    } else {
+      EnableBehaviour(b);
+    }
+  } else if (!b.enabled_ && b.enableCalled_) {
+    DisableBehaviour(b);
+  }
+}
+
+void Context::OnActiveInHierarchyChanged(GameObject& root) {
+  if (root.building_) return;
+  std::vector<Ref<GameObject>> nodes;
+  CollectSubtree(root, nodes);
+  for (auto& r : nodes) {
+    GameObject* go = r.get();
+    if (!go || go->building_) continue;
+    for (Behaviour* b : BehavioursOf(*go)) {
+      if (!r) break;
+      if (go->activeInHierarchy()) {
+        ActivateBehaviour(*b);
+      } else if (b->enableCalled_) {
+        DisableBehaviour(*b);
+      }
+    }
+  }
+}
+
+// ---- frame loops ---------------------------------------------------------
+
+void Context::RunStarts() {
+  for (size_t i = 0; i < startQueue_.size(); ++i) {
+    Behaviour* b = startQueue_[i].get();
+    if (!b) continue;
+    b->startQueued_ = false;
+    if (b->started_ || !b->isActiveAndEnabled()) continue;
+    b->started_ = true;
+    Guard(*b, [&] { b->Start(); });
+  }
+  startQueue_.clear();
+}
+
+namespace {
+template <class F>
+void ForEachRunning(const std::vector<Behaviour*>& list, F&& f) {
+  const size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = list[i];
+    if (b && b->started() && b->isActiveAndEnabled()) Context::Guard(*b, [&] { f(*b); });
+  }
+}
+}  // namespace
+
+void Context::RunFixedUpdate() {
+  ForEachRunning(behaviours_, [](Behaviour& b) { b.FixedUpdate(); });
+}
+void Context::RunUpdate() {
+  ForEachRunning(behaviours_, [](Behaviour& b) { b.Update(); });
+}
+void Context::RunLateUpdate() {
+  ForEachRunning(behaviours_, [](Behaviour& b) { b.LateUpdate(); });
+}
+
+void Context::BroadcastApplicationPause(bool paused) {
+  const size_t n = behaviours_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->isActiveAndEnabled()) Guard(*b, [&] { b->OnApplicationPause(paused); });
+  }
+}
+
+void Context::BroadcastApplicationFocus(bool focused) {
+  const size_t n = behaviours_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->isActiveAndEnabled()) Guard(*b, [&] { b->OnApplicationFocus(focused); });
+  }
+}
+
+// ---- destruction ---------------------------------------------------------
+
+void Context::Destroy(Object* object, float delay) {
+  if (!object) return;
+  if (delay <= 0) object->destroyPending_ = true;
+  destroyQueue_.push_back({Ref<Object>(object), delay > 0 ? time_.time + delay : -1.0});
+}
+
+void Context::DestroyImmediate(Object* object) {
+  if (!object) return;
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    DestroyGameObjectNow(*go);
+  } else if (auto* c = dynamic_cast<Component*>(object)) {
+    DestroyComponentNow(*c);
+  }
+}
+
+void Context::ProcessDestroys() {
+  // OnDestroy may ask for more destroys; they are handled in the same pass.
+  for (size_t guard = 0; guard < 64; ++guard) {
+    std::vector<PendingDestroy> due;
+    std::vector<PendingDestroy> later;
+    for (auto& p : destroyQueue_) {
+      if (!p.object) continue;
+      (p.due < 0 || p.due <= time_.time ? due : later).push_back(p);
+    }
+    destroyQueue_ = std::move(later);
+    if (due.empty()) break;
+    for (auto& p : due)
+      if (Object* o = p.object.get()) DestroyImmediate(o);
+  }
+  Compact();
+}
+
+void Context::DestroyComponentNow(Component& c) {
+  GameObject* go = c.gameObject();
+  if (!go) return;
+  if (&c == static_cast<Component*>(go->transform())) {
+    Log::Error("Destroying the transform component is not permitted; destroy the object instead.");
+    return;
+  }
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    Ref<Behaviour> ref(b);
+    if (b->enableCalled_) DisableBehaviour(*b);
+    if (!ref) return;
+    if (b->awoken_) Guard(*b, [&] { b->OnDestroy(); });
+    if (!ref) return;
+    if (b->registryIndex_ < behaviours_.size() && behaviours_[b->registryIndex_] == b) {
+      behaviours_[b->registryIndex_] = nullptr;
+      needsCompact_ = true;
+    }
+  }
+  objectDestroying.Invoke(c);
+  auto owned = go->Detach(&c);
+  owned.reset();
+}
+
+void Context::DestroyGameObjectNow(GameObject& root) {
+  std::vector<Ref<GameObject>> nodes;
+  CollectSubtree(root, nodes);
+  Ref<GameObject> rootRef(&root);
+  for (auto& r : nodes) {
+    if (!r) continue;
+    for (Behaviour* b : BehavioursOf(*r))
+      if (b->enableCalled_) DisableBehaviour(*b);
+  }
+  for (auto& r : nodes) {
+    if (!r) continue;
+    for (Behaviour* b : BehavioursOf(*r))
+      if (b->awoken_) Guard(*b, [&] { b->OnDestroy(); });
+  }
+  if (!rootRef) return;
+  // Detach the whole subtree from its parent and scene, then free children first.
+  Transform* t = root.transform();
+  if (t->parent()) {
+    t->parent()->RemoveChild(t);
+    t->parent_ = nullptr;
+  } else if (root.scene_) {
+    std::erase(root.scene_->roots_, &root);
+  }
+  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
+    if (GameObject* go = it->get()) FreeGameObject(*go);
+}
+
+void Context::FreeGameObject(GameObject& go) {
+  for (auto& c : go.components()) {
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      if (b->registryIndex_ < behaviours_.size() && behaviours_[b->registryIndex_] == b) {
+        behaviours_[b->registryIndex_] = nullptr;
+      }
+    }
+    objectDestroying.Invoke(*c);
+  }
+  objectDestroying.Invoke(go);
+  for (auto& slot : objects_) {
+    if (slot.get() == &go) {
+      // Components go before the object, the transform last.
+      while (go.components_.size() > 1) go.components_.pop_back();
+      slot.reset();
+      break;
+    }
+  }
+  needsCompact_ = true;
+}
+
+void Context::Compact() {
+  if (!needsCompact_) return;
+  needsCompact_ = false;
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return !p; });
+  std::erase(behaviours_, nullptr);
+  for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registryIndex_ = i;
+}
+
+void Context::DontDestroyOnLoad(GameObject* go) {
+  if (!go) return;
+  GameObject* root = go->transform()->root()->gameObject();
+  if (root->scene_ == persistentScene_) return;
+  if (root->scene_) std::erase(root->scene_->roots_, root);
+  persistentScene_->roots_.push_back(root);
+  root->SetSceneRecursive(persistentScene_);
+}
+
+// ---- scenes --------------------------------------------------------------
+
+Scene* Context::FindLoadedScene(const std::string& name) {
+  for (auto& s : scenes_)
+    if (s->name() == name && s.get() != persistentScene_) return s.get();
+  return nullptr;
+}
+
+void Context::UnloadScene(Scene& scene) {
+  auto roots = scene.roots_;
+  for (GameObject* go : roots) {
+    Ref<GameObject> r(go);
+    if (r) DestroyGameObjectNow(*go);
+  }
+  scene.roots_.clear();
+  scene.loaded_ = false;
+  Compact();
+}
+
+std::unique_ptr<Scene> Context::ReplaceActiveScene(std::unique_ptr<Scene> scene) {
+  Scene* old = activeScene_;
+  activeScene_ = scene.get();
+  scenes_.push_back(std::move(scene));
+  std::unique_ptr<Scene> out;
+  for (auto it = scenes_.begin(); it != scenes_.end(); ++it) {
+    if (it->get() == old && old != persistentScene_) {
+      out = std::move(*it);
+      scenes_.erase(it);
+      break;
+    }
+  }
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,169 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class AsyncOperation;
+class Behaviour;
+class Component;
+class GameObject;
+
+// Everything one running engine holds: objects, behaviours in creation order,
+// scenes, clocks, the random generator, pending destroys and the subsystem
+// services. One context is current at a time; the runtime makes its own current.
+class Context {
+ public:
+  Context();
+  ~Context();
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+
+  static Context& Current();
+  static Context* TryCurrent();
+  static void SetCurrent(Context* context);
+
+  TimeState& time() { return time_; }
+  RandomState& random() { return random_; }
+
+  // Subsystem services, keyed by type (physics world, renderer, preferences...).
+  template <class T>
+  T* Service() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+  template <class T>
+  void SetService(T* service) {
+    if (service) {
+      services_[std::type_index(typeid(T))] = service;
+    } else {
+      services_.erase(std::type_index(typeid(T)));
+    }
+  }
+
+  // Per-context state of a subsystem, created on first use and freed with the context.
+  template <class T>
+  T& Extension() {
+    T* s = Service<T>();
+    if (!s) {
+      auto owned = std::make_shared<T>();
+      s = owned.get();
+      extensions_.push_back(std::move(owned));
+      SetService<T>(s);
+    }
+    return *s;
+  }
+
+  // Builds: objects created inside get their Awake/OnEnable once the outermost build ends,
+  // so builders can set fields first.
+  void BeginBuild();
+  void EndBuild();
+  bool building() const { return buildDepth_ > 0; }
+
+  // The behaviour loops of the frame.
+  void RunStarts();
+  void RunFixedUpdate();
+  void RunUpdate();
+  void RunLateUpdate();
+  void BroadcastApplicationPause(bool paused);
+  void BroadcastApplicationFocus(bool focused);
+
+  // Destruction
+  void Destroy(Object* object, float delay);
+  void DestroyImmediate(Object* object);
+  void ProcessDestroys();  // end of frame
+  void DontDestroyOnLoad(GameObject* go);
+
+  // Objects in creation order (entries may be null until the end of the frame).
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+
+  // Scenes
+  Scene& activeScene() { return *activeScene_; }
+  Scene& persistentScene() { return *persistentScene_; }
+  Scene* FindLoadedScene(const std::string& name);
+
+  // Raised when a behaviour stops being enabled-and-active, and before an object is freed.
+  Event<Behaviour&> behaviourDisabled;
+  Event<Object&> objectDestroying;
+
+  // Internal hooks used by GameObject, Behaviour and SceneManager.
+  void OnBehaviourEnabledChanged(Behaviour& b);
+  void OnObjectCreated(std::unique_ptr<GameObject> go);
+  void OnComponentAttached(Component& c);
+  void OnActiveInHierarchyChanged(GameObject& root);
+  void DestroyComponentNow(Component& c);
+  void DestroyGameObjectNow(GameObject& go);
+  // Makes `scene` the active one and hands back the previous active scene (already unloaded).
+  std::unique_ptr<Scene> ReplaceActiveScene(std::unique_ptr<Scene> scene);
+  void UnloadScene(Scene& scene);
+
+  // Invokes a behaviour callback; an exception is logged and ends only that call.
+  template <class F>
+  static void Guard(Behaviour& b, F&& f);
+
+ private:
+  void ActivateBehaviour(Behaviour& b);
+  void EnableBehaviour(Behaviour& b);
+  void DisableBehaviour(Behaviour& b);
+  void QueueStart(Behaviour& b);
+  void FreeGameObject(GameObject& go);
+  void Compact();
+
+  TimeState time_;
+  RandomState random_;
+  std::unordered_map<std::type_index, void*> services_;
+  std::vector<std::shared_ptr<void>> extensions_;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Behaviour*> behaviours_;
+  std::vector<Ref<Behaviour>> startQueue_;
+  struct PendingDestroy {
+    Ref<Object> object;
+    double due;  // scaled time; negative = end of this frame
+  };
+  std::vector<PendingDestroy> destroyQueue_;
+  int buildDepth_ = 0;
+  std::vector<Ref<GameObject>> buildList_;
+  bool needsCompact_ = false;
+
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  Scene* activeScene_ = nullptr;
+  Scene* persistentScene_ = nullptr;
+
+  Context* previous_ = nullptr;
+};
+
+// RAII build scope.
+class BuildScope {
+ public:
+  BuildScope() { Context::Current().BeginBuild(); }
+  ~BuildScope() { Context::Current().EndBuild(); }
+  BuildScope(const BuildScope&) = delete;
+  BuildScope& operator=(const BuildScope&) = delete;
+};
+
+template <class F>
+void Context::Guard(Behaviour&, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Log::Exception(e);
+  } catch (...) {
+    Log::Write(LogKind::Exception, "unknown exception");
+  }
+}
+
+}  // namespace engine

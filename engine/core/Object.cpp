@@ -1,0 +1,65 @@
+#include "engine/core/Object.h"
+
+#include <vector>
+
+namespace engine {
+namespace {
+struct Slot {
+  Object* object = nullptr;
+  uint32_t generation = 1;
+};
+
+struct Table {
+  std::vector<Slot> slots{Slot{}};  // slot 0 is the null handle
+  std::vector<uint32_t> free;
+  size_t live = 0;
+  int nextInstanceId = 1;
+};
+
+Table& table() {
+  static Table t;
+  return t;
+}
+}  // namespace
+
+Object::Object() : handle_(ObjectTable::Register(this)), instanceId_(table().nextInstanceId++) {}
+
+Object::~Object() { ObjectTable::Unregister(handle_); }
+
+ObjectHandle ObjectTable::Register(Object* object) {
+  Table& t = table();
+  uint32_t index;
+  if (!t.free.empty()) {
+    index = t.free.back();
+    t.free.pop_back();
+  } else {
+    index = static_cast<uint32_t>(t.slots.size());
+    t.slots.push_back({});
+  }
+  t.slots[index].object = object;
+  ++t.live;
+  return {index, t.slots[index].generation};
+}
+
+void ObjectTable::Unregister(ObjectHandle h) {
+  Table& t = table();
+  if (h.index == 0 || h.index >= t.slots.size()) return;
+  Slot& s = t.slots[h.index];
+  if (s.generation != h.generation) return;
+  s.object = nullptr;
+  ++s.generation;
+  t.free.push_back(h.index);
+  --t.live;
+}
+
+bool ObjectTable::IsAlive(ObjectHandle h) {
+  Table& t = table();
+  return h.index != 0 && h.index < t.slots.size() && t.slots[h.index].generation == h.generation &&
+         t.slots[h.index].object != nullptr;
+}
+
+Object* ObjectTable::Get(ObjectHandle h) { return IsAlive(h) ? table().slots[h.index].object : nullptr; }
+
+size_t ObjectTable::LiveCount() { return table().live; }
+
+}  // namespace engine

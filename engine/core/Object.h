@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+struct ObjectHandle {
+  uint32_t index = 0;
+  uint32_t generation = 0;
+  bool operator==(const ObjectHandle&) const = default;
+};
+
+// Base of everything that lives in a scene and can be destroyed. Each object
+// holds a slot in the process-wide object table; a weak reference (`Ref<T>`)
+// is the slot and its generation, so it reads as null once the object is gone.
+class Object {
+ public:
+  Object();
+  virtual ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  ObjectHandle handle() const { return handle_; }
+  int GetInstanceID() const { return instanceId_; }
+  // True once Destroy was asked for (the object stays usable until the end of the frame).
+  bool IsDestroyPending() const { return destroyPending_; }
+
+ private:
+  friend class Context;
+  ObjectHandle handle_;
+  int instanceId_ = 0;
+  bool destroyPending_ = false;
+};
+
+class ObjectTable {
+ public:
+  static ObjectHandle Register(Object* object);
+  static void Unregister(ObjectHandle handle);
+  static bool IsAlive(ObjectHandle handle);
+  static Object* Get(ObjectHandle handle);
+  static size_t LiveCount();
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/core/Prefab.h"
+
+#include <map>
+#include <memory>
+
+#include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+std::map<std::string, std::unique_ptr<Prefab>>& registry() {
+  static std::map<std::string, std::unique_ptr<Prefab>> r;
+  return r;
+}
+
+GameObject* BuildCopy(const Prefab& prefab) {
+  GameObject* root = prefab.Build();
+  if (!root) {
+    Log::Error("The prefab '" + prefab.name() + "' built nothing.");
+    return nullptr;
+  }
+  root->name = prefab.name() + "(Clone)";
+  return root;
+}
+}  // namespace
+
+const Prefab& Prefab::Register(std::string name, Builder builder) {
+  auto& slot = registry()[name];
+  slot = std::make_unique<Prefab>(name, std::move(builder));
+  return *slot;
+}
+
+const Prefab* Prefab::Find(const std::string& name) {
+  auto it = registry().find(name);
+  return it == registry().end() ? nullptr : it->second.get();
+}
+
+GameObject* Instantiate(const Prefab& prefab, Transform* parent, bool instantiateInWorldSpace) {
+  BuildScope scope;
+  GameObject* root = BuildCopy(prefab);
+  if (root && parent) root->transform()->SetParent(parent, instantiateInWorldSpace);
+  return root;
+}
+
+GameObject* Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
+  BuildScope scope;
+  GameObject* root = BuildCopy(prefab);
+  if (!root) return nullptr;
+  if (parent) root->transform()->SetParent(parent, false);
+  root->transform()->SetPositionAndRotation(position, rotation);
+  return root;
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/platform/Application.h"
+
+#include "engine/core/Context.h"
+
+namespace engine {
+
+Application::State& Application::state() { return Context::Current().Extension<State>(); }
+
+std::string Application::persistentDataPath() { return state().dataPath; }
+int Application::targetFrameRate() { return Context::Current().time().targetFrameRate; }
+void Application::SetTargetFrameRate(int fps) { Context::Current().time().targetFrameRate = fps; }
+void Application::Quit() { state().quitRequested = true; }
+bool Application::quitRequested() { return state().quitRequested; }
+bool Application::isPaused() { return state().paused; }
+bool Application::isFocused() { return state().focused; }
+
+}  // namespace engine

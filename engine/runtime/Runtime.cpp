@@ -1,0 +1,124 @@
+#include "engine/runtime/Runtime.h"
+
+#include <chrono>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Preferences.h"
+
+namespace engine {
+namespace {
+constexpr int kPhaseCount = static_cast<int>(FramePhase::EndOfFrame) + 1;
+
+template <class F>
+void Guarded(F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Log::Exception(e);
+  } catch (...) {
+    Log::Write(LogKind::Exception, "unknown exception");
+  }
+}
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), hooks_(kPhaseCount) {
+  clock_ = options_.clock ? std::move(options_.clock) : std::make_unique<SteadyClock>();
+  context_ = std::make_unique<Context>();
+  Context::SetCurrent(context_.get());
+  if (options_.dataDir.empty()) options_.dataDir = DataFolder::Default();
+  DataFolder::Ensure(options_.dataDir);
+  Application::state().dataPath = options_.dataDir.string();
+  preferences_ = std::make_unique<Preferences>(options_.dataDir);
+  context_->SetService<Preferences>(preferences_.get());
+  uint32_t seed = options_.seed >= 0
+                      ? static_cast<uint32_t>(options_.seed)
+                      : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  context_->random().Seed(seed);
+  context_->time().realtimeSinceStartup = 0;
+  // Subsystems install their hooks here, in frame order within each phase.
+}
+
+Runtime::~Runtime() {
+  Context::SetCurrent(context_.get());
+  context_.reset();
+  preferences_.reset();
+}
+
+void Runtime::AddHook(FramePhase phase, Hook hook) { hooks_[static_cast<size_t>(phase)].push_back(std::move(hook)); }
+
+void Runtime::RunHooks(FramePhase phase) {
+  for (auto& h : hooks_[static_cast<size_t>(phase)]) Guarded(h);
+}
+
+void Runtime::AdvanceClocks(double unscaledDelta) {
+  TimeState& t = context_->time();
+  t.frameCount += 1;
+  t.unscaledDeltaTime = unscaledDelta;
+  t.unscaledTime += unscaledDelta;
+  t.deltaTime = std::min(unscaledDelta, t.maximumDeltaTime) * t.timeScale;
+  t.time += t.deltaTime;
+  t.realtimeSinceStartup = clock_->Now();
+}
+
+void Runtime::RunFixedSteps() {
+  TimeState& t = context_->time();
+  lastFixedSteps_ = 0;
+  // A small tolerance keeps steps from slipping a frame through rounding.
+  while (t.timeScale > 0 && t.fixedTime + t.fixedDeltaTime <= t.time + 1e-9) {
+    t.fixedTime += t.fixedDeltaTime;
+    t.fixedUnscaledTime += t.fixedDeltaTime / t.timeScale;
+    t.inFixedStep = true;
+    context_->RunFixedUpdate();
+    RunHooks(FramePhase::FixedStep);
+    RunHooks(FramePhase::AfterFixedStep);
+    t.inFixedStep = false;
+    ++lastFixedSteps_;
+  }
+  // With the clock frozen no steps are owed when it runs again.
+  if (t.timeScale <= 0) t.fixedTime = std::max(t.fixedTime, t.time - t.fixedDeltaTime);
+}
+
+void Runtime::Step(double unscaledDelta) {
+  Context::SetCurrent(context_.get());
+  AdvanceClocks(unscaledDelta);
+  RunHooks(FramePhase::Input);
+  context_->RunStarts();
+  RunFixedSteps();
+  context_->RunStarts();
+  context_->RunUpdate();
+  RunHooks(FramePhase::Update);
+  context_->RunLateUpdate();
+  RunHooks(FramePhase::LateUpdate);
+  RunHooks(FramePhase::Render);
+  RunHooks(FramePhase::EndOfFrame);
+  context_->ProcessDestroys();
+  Guarded([] { SceneManager::Advance(); });
+}
+
+void Runtime::StepFrames(int frames, double unscaledDelta) {
+  for (int i = 0; i < frames; ++i) {
+    if (unscaledDelta > 0 && dynamic_cast<ManualClock*>(clock_.get())) {
+      static_cast<ManualClock*>(clock_.get())->Advance(unscaledDelta);
+    }
+    Step(unscaledDelta);
+  }
+}
+
+void Runtime::SetApplicationPaused(bool paused) {
+  Context::SetCurrent(context_.get());
+  if (Application::state().paused == paused) return;
+  Application::state().paused = paused;
+  context_->BroadcastApplicationPause(paused);
+}
+
+void Runtime::SetApplicationFocused(bool focused) {
+  Context::SetCurrent(context_.get());
+  if (Application::state().focused == focused) return;
+  Application::state().focused = focused;
+  context_->BroadcastApplicationFocus(focused);
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Context.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Preferences;
+
+// Where a subsystem's work sits in the frame.
+enum class FramePhase {
+  Input,          // read devices, inject test input
+  FixedStep,      // after FixedUpdate: physics, rope, contact callbacks
+  AfterFixedStep, // sequences waiting for the fixed step
+  Update,         // after Update: sequences, then tweens
+  LateUpdate,     // after LateUpdate: camera brain, UI layout
+  Render,
+  EndOfFrame,     // end-of-frame waits; destroys and scene loads follow
+};
+
+struct RuntimeOptions {
+  std::filesystem::path dataDir;  // empty: the default data folder
+  bool headless = true;
+  int seed = -1;  // -1: seeded from the clock
+  std::unique_ptr<Clock> clock;   // null: the steady clock
+};
+
+// The top of the engine: owns the context and the subsystems and runs the frame
+//   input → Start → 0..n fixed steps → Update → sequences → tweens → LateUpdate
+//   → render → end-of-frame waits → deferred destroys → scene loads.
+class Runtime {
+ public:
+  explicit Runtime(RuntimeOptions options = {});
+  ~Runtime();
+
+  Context& context() { return *context_; }
+  Clock& clock() { return *clock_; }
+  const RuntimeOptions& options() const { return options_; }
+
+  using Hook = std::function<void()>;
+  // Hooks of one phase run in the order they were added.
+  void AddHook(FramePhase phase, Hook hook);
+
+  // One frame whose real duration is `unscaledDelta` seconds.
+  void Step(double unscaledDelta);
+  void StepFrames(int frames, double unscaledDelta = 1.0 / 60.0);
+
+  void SetApplicationPaused(bool paused);
+  void SetApplicationFocused(bool focused);
+
+  // Fixed steps run in the most recent frame.
+  int lastFixedSteps() const { return lastFixedSteps_; }
+
+ private:
+  void RunHooks(FramePhase phase);
+  void AdvanceClocks(double unscaledDelta);
+  void RunFixedSteps();
+
+  RuntimeOptions options_;
+  std::unique_ptr<Clock> clock_;
+  std::unique_ptr<Context> context_;
+  std::unique_ptr<Preferences> preferences_;
+  std::vector<std::vector<Hook>> hooks_;
+  int lastFixedSteps_ = 0;
+};
+
+}  // namespace engine

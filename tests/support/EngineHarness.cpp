@@ -1,0 +1,47 @@
+#include "support/EngineHarness.h"
+
+#include <random>
+
+namespace testing_support {
+
+TempDir::TempDir() {
+  std::random_device rd;
+  path_ = std::filesystem::temp_directory_path() /
+          ("boxfling-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+  std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+EngineHarness::EngineHarness(int seed) {
+  engine::RuntimeOptions o;
+  o.dataDir = dir_.path();
+  o.seed = seed;
+  o.headless = true;
+  auto clock = std::make_unique<engine::ManualClock>();
+  clock_ = clock.get();
+  o.clock = std::move(clock);
+  runtime_ = std::make_unique<engine::Runtime>(std::move(o));
+}
+
+EngineHarness::~EngineHarness() { runtime_.reset(); }
+
+void EngineHarness::LoadScene(const std::string& name, std::function<void()> builder) {
+  engine::SceneManager::RegisterScene(name, std::move(builder));
+  engine::SceneManager::LoadSceneNow(name);
+}
+
+void EngineHarness::Step(int frames, double dt) { runtime_->StepFrames(frames, dt); }
+
+bool EngineHarness::StepUntil(const std::function<bool()>& pred, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (pred()) return true;
+    Step();
+  }
+  return pred();
+}
+
+}  // namespace testing_support
