@@ -18,7 +18,16 @@ struct Flags {
   int frames = -1;
   std::string dataDir;
   int seed = -1;
+  int width = 540, height = 960;
+  std::string screenshot;
+  float dpi = 0;
+  bool mute = false;
+  std::string language;
 };
+
+bool ParseSize(const char* text, int& w, int& h) {
+  return std::sscanf(text, "%dx%d", &w, &h) == 2 && w > 0 && h > 0;
+}
 
 void PrintHelp() {
   std::printf(
@@ -27,6 +36,11 @@ void PrintHelp() {
       "  --frames N        stop after N frames (headless default: 300)\n"
       "  --data-dir DIR    keep saved data in DIR (default: $XDG_DATA_HOME/boxfling)\n"
       "  --seed N          seed the engine's random generator\n"
+      "  --window WxH      window size (default 540x960)\n"
+      "  --screenshot PNG  render offscreen and write PNG after --frames N (default 60)\n"
+      "  --dpi N           screen density to report (default: the display's, else 160)\n"
+      "  --mute            no sound\n"
+      "  --language NAME   system language to report (e.g. French)\n"
       "  --help            this text\n");
 }
 
@@ -64,6 +78,23 @@ bool ParseFlags(int argc, char** argv, Flags& f) {
     } else if (a == "--seed") {
       const char* v = value("--seed");
       if (!v || !ParseInt(v, f.seed)) return false;
+    } else if (a == "--window") {
+      const char* v = value("--window");
+      if (!v || !ParseSize(v, f.width, f.height)) return false;
+    } else if (a == "--screenshot") {
+      const char* v = value("--screenshot");
+      if (!v) return false;
+      f.screenshot = v;
+    } else if (a == "--dpi") {
+      const char* v = value("--dpi");
+      if (!v) return false;
+      f.dpi = std::strtof(v, nullptr);
+    } else if (a == "--mute") {
+      f.mute = true;
+    } else if (a == "--language") {
+      const char* v = value("--language");
+      if (!v) return false;
+      f.language = v;
     } else {
       std::fprintf(stderr, "boxfling: unknown option %s (see --help)\n", a.c_str());
       return false;
@@ -81,7 +112,14 @@ int main(int argc, char** argv) {
   engine::RuntimeOptions options;
   options.dataDir = flags.dataDir;
   options.seed = flags.seed;
-  options.headless = true;  // the windowed renderer plugs in here
+  options.headless = flags.headless && flags.screenshot.empty();
+  options.windowWidth = flags.width;
+  options.windowHeight = flags.height;
+  options.screenshotPath = flags.screenshot;
+  if (!flags.screenshot.empty()) options.screenshotFrame = flags.frames >= 0 ? flags.frames : 60;
+  options.dpi = flags.dpi;
+  options.mute = flags.mute;
+  options.language = flags.language;
   engine::Runtime runtime(std::move(options));
 
   engine::SceneManager::sceneLoaded() += [](engine::Scene& s, engine::LoadSceneMode) {
@@ -92,9 +130,9 @@ int main(int argc, char** argv) {
   game::RegisterGameScenes();
   engine::SceneManager::LoadScene(game::kFirstScene);
 
-  int frames = flags.frames >= 0 ? flags.frames : 300;
-  if (!flags.headless) std::printf("no window renderer yet: running headless\n");
-  for (int i = 0; i < frames && !engine::Application::quitRequested(); ++i) runtime.Step(1.0 / 60.0);
+  int frames = flags.frames >= 0 ? flags.frames : (flags.headless ? 300 : -1);
+  if (!flags.screenshot.empty()) frames = runtime.options().screenshotFrame + 1;
+  runtime.Run(frames);
   std::printf("ran %d frames, %.2f s of game time\n", engine::Time::frameCount(), engine::Time::timeAsDouble());
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
+#include "engine/runtime/Modules.h"
 
 namespace engine {
 namespace {
@@ -38,13 +39,30 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), hooks_(
                       : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   context_->random().Seed(seed);
   context_->time().realtimeSinceStartup = 0;
-  // Subsystems install their hooks here, in frame order within each phase.
+  // Subsystems install their hooks in this order; within a phase, hooks run in it too.
+  InstallModules(*this);
 }
 
 Runtime::~Runtime() {
   Context::SetCurrent(context_.get());
   context_.reset();
+  // Reverse order of installation.
+  while (!modules_.empty()) modules_.pop_back();
   preferences_.reset();
+}
+
+void Runtime::Run(int maxFrames) {
+  double last = clock_->Now();
+  for (int i = 0; maxFrames < 0 || i < maxFrames; ++i) {
+    if (Application::quitRequested()) break;
+    if (options_.headless) {
+      StepFrames(1);
+      continue;
+    }
+    double now = clock_->Now();
+    Step(std::max(0.0, now - last));
+    last = now;
+  }
 }
 
 void Runtime::AddHook(FramePhase phase, Hook hook) { hooks_[static_cast<size_t>(phase)].push_back(std::move(hook)); }

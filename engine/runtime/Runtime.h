@@ -25,9 +25,17 @@ enum class FramePhase {
 
 struct RuntimeOptions {
   std::filesystem::path dataDir;  // empty: the default data folder
-  bool headless = true;
-  int seed = -1;  // -1: seeded from the clock
+  bool headless = true;           // null renderer, no window, fixed 1/60 s frames
+  int seed = -1;                  // -1: seeded from the clock
   std::unique_ptr<Clock> clock;   // null: the steady clock
+  int windowWidth = 540;
+  int windowHeight = 960;
+  std::string screenshotPath;     // non-empty: render offscreen and write a PNG
+  int screenshotFrame = 60;       // the frame after which the screenshot is written
+  float dpi = 0;                  // 0: what the display reports (else 160)
+  bool mute = false;
+  std::string language;           // empty: from the environment
+  bool loopbackAudio = false;     // tests: render audio into memory instead of a device
 };
 
 // The top of the engine: owns the context and the subsystems and runs the frame
@@ -53,6 +61,18 @@ class Runtime {
   void SetApplicationPaused(bool paused);
   void SetApplicationFocused(bool focused);
 
+  // Runs frames until the application quits or `maxFrames` have run (-1: no limit):
+  // fixed 1/60 s frames when headless, the real clock otherwise.
+  void Run(int maxFrames = -1);
+
+  // Subsystems installed on this runtime live until after the context is torn down.
+  template <class T>
+  T& Keep(std::shared_ptr<T> module) {
+    T& ref = *module;
+    modules_.push_back(std::move(module));
+    return ref;
+  }
+
   // Fixed steps run in the most recent frame.
   int lastFixedSteps() const { return lastFixedSteps_; }
 
@@ -66,6 +86,7 @@ class Runtime {
   std::unique_ptr<Context> context_;
   std::unique_ptr<Preferences> preferences_;
   std::vector<std::vector<Hook>> hooks_;
+  std::vector<std::shared_ptr<void>> modules_;
   int lastFixedSteps_ = 0;
 };
 
