@@ -6,9 +6,10 @@
 namespace engine {
 
 // A multicast callback. `+=` returns a handle for `-=`. Handlers run in
-// subscription order; adding or removing handlers while the event is being
-// raised does not disturb that raise (added ones wait for the next raise,
-// removed ones are skipped). Raising with no handler does nothing.
+// subscription order. A raise calls the handlers subscribed when it began:
+// handlers added during it wait for the next raise, and handlers removed during
+// it still get this one (as an immutable invocation list would). Raising with no
+// handler does nothing.
 template <class... Args>
 class Event {
  public:
@@ -20,14 +21,14 @@ class Event {
 
   Handle Add(Handler h) {
     Handle id = nextId_++;
-    entries_.push_back({id, std::move(h), true});
+    entries_.push_back({id, std::move(h), serial_, kAlive});
     return id;
   }
 
   void Remove(Handle id) {
     for (auto& e : entries_) {
-      if (e.id == id && e.alive) {
-        e.alive = false;
+      if (e.id == id && e.removedAt == kAlive) {
+        e.removedAt = serial_;
         dead_ = true;
       }
     }
@@ -35,18 +36,21 @@ class Event {
   }
 
   void Clear() {
-    for (auto& e : entries_) e.alive = false;
+    for (auto& e : entries_)
+      if (e.removedAt == kAlive) e.removedAt = serial_;
     dead_ = true;
     Compact();
   }
 
   void Invoke(Args... args) {
+    const unsigned long long raise = ++serial_;
     ++raising_;
     const size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i) {
-      if (!entries_[i].alive) continue;
-      // Copy: the handler may remove itself and the vector may grow.
-      Handler h = entries_[i].handler;
+      const Entry& e = entries_[i];
+      if (e.addedAt >= raise || e.removedAt < raise) continue;
+      // Copy: the handler may change the list, which may reallocate.
+      Handler h = e.handler;
       h(args...);
     }
     --raising_;
@@ -56,25 +60,28 @@ class Event {
 
   size_t Count() const {
     size_t c = 0;
-    for (auto& e : entries_) c += e.alive ? 1 : 0;
+    for (auto& e : entries_) c += e.removedAt == kAlive ? 1 : 0;
     return c;
   }
   bool Empty() const { return Count() == 0; }
 
  private:
+  static constexpr unsigned long long kAlive = ~0ull;
   struct Entry {
     Handle id;
     Handler handler;
-    bool alive;
+    unsigned long long addedAt;    // raise serial current when added
+    unsigned long long removedAt;  // raise serial current when removed, kAlive while subscribed
   };
 
   void Compact() {
     if (raising_ > 0 || !dead_) return;
-    std::erase_if(entries_, [](const Entry& e) { return !e.alive; });
+    std::erase_if(entries_, [](const Entry& e) { return e.removedAt != kAlive; });
     dead_ = false;
   }
 
   std::vector<Entry> entries_;
+  unsigned long long serial_ = 0;
   Handle nextId_ = 1;
   int raising_ = 0;
   bool dead_ = false;

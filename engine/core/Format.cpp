@@ -78,7 +78,7 @@ std::string General(double v, int precision) {
   while (sig.size() > 1 && sig.back() == '0') sig.pop_back();
   int exponent = pointPos - 1;
   std::string sign = v < 0 ? "-" : "";
-  if (exponent >= precision || exponent < -5) {
+  if (exponent >= precision || exponent < -4) {
     std::string mant = sig.substr(0, 1);
     if (sig.size() > 1) mant += "." + sig.substr(1);
     char e[16];

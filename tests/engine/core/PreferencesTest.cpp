@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Preferences.h"
+#include "support/EngineHarness.h"
+#include "support/LogCapture.h"
+
+using namespace engine;
+using testing_support::TempDir;
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& p) {
+  std::string s;
+  AtomicFile::Read(p, s);
+  return s;
+}
+
+TEST(PreferencesTest, ValuesRoundTripWithTheirTypes) {
+  TempDir dir;
+  {
+    Preferences p(dir.path());
+    p.Set<int>("level", 3);
+    p.Set<float>("volume", 0.1f);
+    p.Set<std::string>("save_game", "{\"a\":1}");
+    ASSERT_TRUE(p.Flush());
+  }
+  Preferences p(dir.path());
+  EXPECT_EQ(p.Get<int>("level", 0), 3);
+  EXPECT_FLOAT_EQ(p.Get<float>("volume", 0), 0.1f);
+  EXPECT_EQ(p.Get<std::string>("save_game", ""), "{\"a\":1}");
+  EXPECT_EQ(p.Get<int>("volume", -1), -1) << "a float is not read as an int";
+  EXPECT_FALSE(p.Has("missing"));
+  EXPECT_NE(ReadAll(dir.path() / "prefs.json").find("0.1}"), std::string::npos) << "floats in shortest form";
+  auto perms = std::filesystem::status(dir.path() / "prefs.json").permissions();
+  EXPECT_EQ(perms & std::filesystem::perms::others_read, std::filesystem::perms::none);
+}
+
+TEST(PreferencesTest, TruncatedFileFallsBackToBackupAndIsKeptAside) {
+  TempDir dir;
+  {
+    Preferences p(dir.path());
+    p.Set<int>("coins", 10);
+    p.Flush();
+    p.Set<int>("coins", 20);
+    p.Flush();  // the first good file becomes the backup
+  }
+  auto main = dir.path() / "prefs.json";
+  std::string good = ReadAll(main);
+  {
+    std::ofstream out(main, std::ios::trunc);
+    out << good.substr(0, good.size() / 2);
+  }
+  testing_support::LogCapture logs;
+  Preferences p(dir.path());
+  EXPECT_EQ(p.Get<int>("coins", 0), 10);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.json.damaged"));
+  EXPECT_EQ(ReadAll(dir.path() / "prefs.json.damaged"), good.substr(0, good.size() / 2));
+  EXPECT_EQ(logs.Count(LogKind::Warning), 1);
+  // Saving now must not turn the damaged file into the backup.
+  p.Set<int>("coins", 11);
+  ASSERT_TRUE(p.Flush());
+  Preferences again(dir.path());
+  EXPECT_EQ(again.Get<int>("coins", 0), 11);
+  EXPECT_NE(ReadAll(dir.path() / "prefs.json.bak").find("10"), std::string::npos);
+}
+
+TEST(PreferencesTest, StaticFrontReachesTheRuntimeStore) {
+  testing_support::EngineHarness h;
+  Preferences::SetInt("GDPRConsent", 1);
+  EXPECT_TRUE(Preferences::HasKey("GDPRConsent"));
+  Preferences::Save();
+  EXPECT_TRUE(std::filesystem::exists(h.dataDir() / "prefs.json"));
+  Preferences::DeleteKey("GDPRConsent");
+  EXPECT_EQ(Preferences::GetInt("GDPRConsent", -1), -1);
+}
+
+}  // namespace
