@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace game {
+
+// Small stateless helpers on numbers, colours and texts.
+class GameUtils {
+ public:
+  // Not clamped; fromMax may be below fromMin (a falling map).
+  static float Remap(float value, float fromMin, float fromMax, float toMin, float toMax);
+  // The interpolation factor comes first.
+  static float LerpUnclamped(float t, float a, float b);
+  // 0 when b is 0, else a / b clamped to [0, 1].
+  static float Ratio01(int a, int b);
+  static int PositiveModulo(int x, int m);
+  static engine::Color WithRGB(const engine::Color& c, float r, float g, float b);
+  // Splits at every separator (empty parts included); a part that is not a decimal
+  // integer throws std::invalid_argument, as a format error would.
+  static std::vector<int> ParseIntArray(std::string_view text, char separator);
+  // The same without throwing: false and `out` cleared when a part is malformed.
+  static bool TryParseIntArray(std::string_view text, char separator, std::vector<int>& out);
+
+  static bool Approximately(float a, float b);
+  static float DampLerp(float a, float b, float base, float exponent);
+  static engine::Vector2 DampVector2(const engine::Vector2& from, const engine::Vector2& to, float speed, float dt);
+  static float RandomInRange(const engine::Vector2& range);
+  static std::string FormatShortNumber(int n, std::string_view floatFormat);
+  static std::string OrdinalSuffix(int n, bool includeNumber);
+  static std::string FormatVector(const engine::Vector3& v, bool log);
+  static engine::Vector3 RandomVectorInExtents(const engine::Vector3& extents);
+  static std::vector<engine::Vector3> ToVector3Array(const std::vector<engine::Vector2>& points);
+  template <class F>
+  static float IntegrateFunction(F&& f, float a, float b, int n) {
+    float h = (b - a) / static_cast<float>(n);
+    float sum = (f(a) + f(b)) / 2.0f;
+    for (int i = 1; i < n; ++i) sum += f(a + static_cast<float>(i) * h);
+    return h * sum;
+  }
+};
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "game/publishing/Kelvora.h"
+
+#include "engine/core/Context.h"
+
+namespace game {
+
+struct Kelvora::State {
+  RemoteGameConfig remoteConfig;
+  bool initialized = false;
+};
+
+Kelvora::State& Kelvora::state() { return engine::Context::Current().Extension<State>(); }
+
+RemoteGameConfig& Kelvora::remoteConfig() { return state().remoteConfig; }
+void Kelvora::ApplyRemoteConfig(const RemoteGameConfig& config) { state().remoteConfig = config; }
+
+bool Kelvora::initialized() { return state().initialized; }
+void Kelvora::SetInitialized(bool value) { state().initialized = value; }
+
+void Kelvora::ShowBanner() {}
+void Kelvora::ShowInterstitial(const std::string&) {}
+bool Kelvora::RewardedAvailable(const std::string&) { return false; }
+void Kelvora::ShowRewarded(const std::string&, std::function<void(bool)>) {}
+
+void Kelvora::LevelStart(int, const std::string&) {}
+void Kelvora::LevelComplete(int, const std::string&) {}
+void Kelvora::LevelFail(int, const std::string&) {}
+void Kelvora::FirebaseLevelEnd(long long) {}
+
+}  // namespace game

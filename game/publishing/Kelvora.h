@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "game/core/RemoteGameConfig.h"
+
+namespace game {
+
+// Front of the publisher SDK: remote values, level events, ads. This is the
+// part the game core stands on; the SDK's start-up, reporting and ads build on it.
+class Kelvora {
+ public:
+  // The record in use; built with the built-in values until a document is applied.
+  static RemoteGameConfig& remoteConfig();
+  static void ApplyRemoteConfig(const RemoteGameConfig& config);
+
+  static bool initialized();
+  static void SetInitialized(bool value);
+
+  static void ShowBanner();
+  static void ShowInterstitial(const std::string& placement);
+  static bool RewardedAvailable(const std::string& placement);
+  static void ShowRewarded(const std::string& placement, std::function<void(bool)> callback);
+
+  static void LevelStart(int level, const std::string& context);
+  static void LevelComplete(int level, const std::string& context);
+  static void LevelFail(int level, const std::string& context);
+  static void FirebaseLevelEnd(long long level);
+
+  struct State;
+  static State& state();
+};
+
+}  // namespace game
