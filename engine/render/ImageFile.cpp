@@ -1,0 +1,45 @@
+#include "engine/render/ImageFile.h"
+
+#include <cstring>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+namespace engine {
+namespace {
+void FlipRows(uint8_t* data, int width, int height) {
+  const size_t stride = static_cast<size_t>(width) * 4;
+  std::vector<uint8_t> row(stride);
+  for (int y = 0; y < height / 2; ++y) {
+    uint8_t* a = data + stride * y;
+    uint8_t* b = data + stride * (height - 1 - y);
+    std::memcpy(row.data(), a, stride);
+    std::memcpy(a, b, stride);
+    std::memcpy(b, row.data(), stride);
+  }
+}
+}  // namespace
+
+bool ImageFile::ReadRGBA(const std::filesystem::path& path, int& width, int& height, std::vector<uint8_t>& rgba) {
+  int channels = 0;
+  stbi_uc* data = stbi_load(path.string().c_str(), &width, &height, &channels, 4);
+  if (!data || width <= 0 || height <= 0) {
+    if (data) stbi_image_free(data);
+    return false;
+  }
+  rgba.assign(data, data + static_cast<size_t>(width) * height * 4);
+  stbi_image_free(data);
+  FlipRows(rgba.data(), width, height);
+  return true;
+}
+
+bool ImageFile::WritePng(const std::filesystem::path& path, int width, int height, const uint8_t* rgbaBottomUp) {
+  if (!rgbaBottomUp || width <= 0 || height <= 0) return false;
+  std::vector<uint8_t> topDown(rgbaBottomUp, rgbaBottomUp + static_cast<size_t>(width) * height * 4);
+  FlipRows(topDown.data(), width, height);
+  return stbi_write_png(path.string().c_str(), width, height, 4, topDown.data(), width * 4) != 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#include "engine/render/RenderRegistry.h"
+
+#include "engine/core/Context.h"
+
+namespace engine {
+
+RenderRegistry& RenderRegistry::Current() { return Context::Current().Extension<RenderRegistry>(); }
+
+}  // namespace engine

@@ -1,0 +1,211 @@
+#include "engine/render/RenderService.h"
+
+#include <algorithm>
+
+#include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+namespace {
+
+// The six planes of a view-projection, each as (normal, distance) facing inwards.
+struct Frustum {
+  Vector4 planes[6];
+  explicit Frustum(const Matrix4x4& m) {
+    const glm::mat4 t = glm::transpose(m);
+    planes[0] = t[3] + t[0];
+    planes[1] = t[3] - t[0];
+    planes[2] = t[3] + t[1];
+    planes[3] = t[3] - t[1];
+    planes[4] = t[3] + t[2];
+    planes[5] = t[3] - t[2];
+  }
+  bool Overlaps(const Bounds& b) const {
+    for (const Vector4& p : planes) {
+      const Vector3 n(p);
+      const float r = glm::dot(b.extents, glm::abs(n));
+      if (glm::dot(n, b.center) + p.w + r < 0) return false;
+    }
+    return true;
+  }
+};
+
+bool Transparent(const DrawItem& d) { return d.renderQueue > 2500; }
+
+uint64_t StencilKey(const DrawItem& d) {
+  return d.stencilComp == CompareFunction::Always || d.stencilComp == CompareFunction::Disabled
+             ? 0
+             : (static_cast<uint64_t>(d.stencilComp) << 8 | static_cast<uint64_t>(d.stencilRef & 0xFF));
+}
+
+// Items with equal keys can share one instanced draw.
+bool SameBatch(const DrawItem& a, const DrawItem& b) {
+  return a.mesh == b.mesh && a.subMesh == b.subMesh && &a.material->shader() == &b.material->shader() &&
+         a.texture == b.texture && StencilKey(a) == StencilKey(b);
+}
+
+uint64_t OpaqueKey(const DrawItem& d) {
+  // queue | shader | stencil | texture | mesh: the order that changes state least.
+  const uint64_t queue = static_cast<uint64_t>(std::clamp(d.renderQueue, 0, 4095));
+  const uint64_t shader = static_cast<uint64_t>(d.material->shader().id()) & 0xF;
+  const uint64_t stencil = StencilKey(d) & 0xFFF;
+  const uint64_t texture = (d.texture ? d.texture->id() : 0) & 0xFFF;
+  const uint64_t mesh = (d.mesh->id() & 0x3FFF) << 2 | (static_cast<uint64_t>(d.subMesh) & 3);
+  return queue << 52 | shader << 48 | stencil << 36 | texture << 24 | mesh << 8;
+}
+
+}  // namespace
+
+RenderService::RenderService(std::unique_ptr<RenderDevice> device) : device_(std::move(device)) {}
+
+RenderService::~RenderService() = default;
+
+RenderService* RenderService::Current() {
+  Context* c = Context::TryCurrent();
+  return c ? c->Service<RenderService>() : nullptr;
+}
+
+void RenderService::SubmitOverlay(const DrawList2D& list, int sortOrder, Camera* camera) {
+  overlays_.push_back({&list, sortOrder, Ref<Camera>(camera), camera != nullptr, static_cast<int>(overlays_.size())});
+}
+
+void RenderService::RenderFrame() {
+  RenderRegistry& registry = RenderRegistry::Current();
+  // Renderers may enable or disable others while preparing: walk a copy.
+  renderers_ = registry.renderers;
+  for (Renderer* r : renderers_) r->PrepareFrame();
+
+  device_->BeginFrame(Screen::width(), Screen::height());
+  cameras_ = registry.cameras;
+  std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::stable_sort(overlays_.begin(), overlays_.end(), [](const Overlay& a, const Overlay& b) {
+    return a.sortOrder != b.sortOrder ? a.sortOrder < b.sortOrder : a.sequence < b.sequence;
+  });
+  for (Camera* c : cameras_) {
+    DrawCamera(*c);
+    DrawOverlays(c);
+  }
+  DrawOverlays(nullptr);
+  device_->EndFrame();
+  overlays_.clear();
+}
+
+void RenderService::DrawOverlays(Camera* camera) {
+  const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  for (const Overlay& o : overlays_) {
+    Camera* target = o.camera.get();
+    // A list whose camera is gone or not drawing falls back to the screen.
+    const bool cameraLive =
+        target && std::find(cameras_.begin(), cameras_.end(), target) != cameras_.end();
+    if (camera ? (target != camera) : (o.hasCamera && cameraLive)) continue;
+    device_->DrawOverlay(*o.list, camera ? camera->pixelRect() : screen);
+  }
+}
+
+FrameLighting RenderService::Lighting() const {
+  const RenderSettings& s = RenderSettings::Current();
+  FrameLighting l;
+  Light* sun = s.sun.get();
+  if (!sun || !sun->isActiveAndEnabled()) {
+    const auto& lights = RenderRegistry::Current().lights;
+    sun = lights.empty() ? nullptr : lights.front();
+  }
+  if (sun) {
+    l.lightDirection = Normalized(sun->direction());
+    l.lightColor = sun->color * sun->intensity;
+    l.lightColor.a = 1;
+  } else {
+    l.lightColor = Color::Black();
+  }
+  const float k = s.ambientIntensity;
+  if (s.ambientMode == AmbientMode::Flat) {
+    l.ambientSky = l.ambientEquator = l.ambientGround = s.ambientLight * k;
+  } else {
+    l.ambientSky = s.ambientSkyColor * k;
+    l.ambientEquator = s.ambientEquatorColor * k;
+    l.ambientGround = s.ambientGroundColor * k;
+  }
+  l.fog = s.fog;
+  l.fogColor = s.fogColor;
+  l.fogStart = s.fogStartDistance;
+  l.fogEnd = std::max(s.fogEndDistance, s.fogStartDistance + 1e-3f);
+  l.time = Time::time();
+  return l;
+}
+
+void RenderService::CollectDraws(Camera& camera, const Matrix4x4& viewProjection) {
+  queue_.Clear();
+  queue_.camera = &camera;
+  const Frustum frustum(viewProjection);
+  for (Renderer* r : RenderRegistry::Current().renderers) {
+    if (!camera.cullingMask.Contains(r->gameObject()->layer())) continue;
+    const Bounds b = r->bounds();
+    if (b.extents != Vector3(0) && !frustum.Overlaps(b)) continue;
+    r->Submit(queue_, camera);
+  }
+  const Vector3 eye = camera.transform()->position();
+  const Vector3 forward = camera.transform()->forward();
+  for (DrawItem& d : queue_.items()) d.depth = glm::dot(Vector3(d.model[3]) - eye, forward);
+}
+
+void RenderService::SortAndBatch() {
+  const auto& items = queue_.items();
+  keys_.clear();
+  for (uint32_t i = 0; i < items.size(); ++i) {
+    const DrawItem& d = items[i];
+    if (!Transparent(d)) {
+      keys_.push_back({OpaqueKey(d), i});
+    } else {
+      // Transparent: by queue, then sorting order, then far to near.
+      const uint64_t queue = static_cast<uint64_t>(std::clamp(d.renderQueue, 0, 4095));
+      const uint64_t order = static_cast<uint64_t>(std::clamp(d.sortingOrder + 32768, 0, 65535));
+      const float far = std::clamp(100000.0f - d.depth * 10.0f, 0.0f, 16777215.0f);
+      keys_.push_back({queue << 52 | order << 36 | static_cast<uint64_t>(far) << 12, i});
+    }
+  }
+  std::stable_sort(keys_.begin(), keys_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  sorted_.clear();
+  batches_.clear();
+  for (const auto& [key, index] : keys_) {
+    const DrawItem& d = items[index];
+    if (!batches_.empty() && SameBatch(sorted_.back(), d)) {
+      batches_.back().itemCount += 1;
+    } else {
+      batches_.push_back({static_cast<uint32_t>(sorted_.size()), 1});
+    }
+    sorted_.push_back(d);
+  }
+}
+
+void RenderService::DrawCamera(Camera& camera) {
+  CameraFrame frame;
+  frame.view = camera.worldToCameraMatrix();
+  frame.projection = camera.projectionMatrix();
+  frame.cameraPosition = camera.transform()->position();
+  frame.viewport = camera.pixelRect();
+  frame.clearFlags = camera.clearFlags;
+  frame.background = camera.backgroundColor;
+  const RenderSettings& settings = RenderSettings::Current();
+  frame.sky = settings.skybox.get();
+  if (frame.clearFlags == CameraClearFlags::Skybox && !frame.sky) frame.clearFlags = CameraClearFlags::SolidColor;
+  frame.lighting = Lighting();
+  CollectDraws(camera, frame.projection * frame.view);
+  SortAndBatch();
+  frame.items = &sorted_;
+  frame.batches = &batches_;
+  device_->DrawCamera(frame);
+}
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#include "engine/render/RenderSettings.h"
+
+#include "engine/core/Context.h"
+
+namespace engine {
+
+RenderSettings& RenderSettings::Current() { return Context::Current().Extension<RenderSettings>(); }
+
+}  // namespace engine
