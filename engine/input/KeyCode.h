@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+
+namespace engine {
+
+// Keys the game and its debug tools ask about. Escape doubles as the phone's
+// back key.
+enum class KeyCode : uint8_t {
+  None,
+  Escape,
+  Space,
+  Return,
+  Backspace,
+  Tab,
+  LeftShift,
+  RightShift,
+  LeftControl,
+  RightControl,
+  LeftAlt,
+  RightAlt,
+  UpArrow,
+  DownArrow,
+  LeftArrow,
+  RightArrow,
+  Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Count
+};
+
+inline constexpr int kKeyCodeCount = static_cast<int>(KeyCode::Count);
+
+}  // namespace engine
