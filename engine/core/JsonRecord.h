@@ -52,6 +52,14 @@ constexpr Field<C, M> MakeField(const char* name, M C::*member) {
 template <class T>
 concept Record = requires { T::JsonFields(); };
 
+// A type with its own JSON form: static Json WriteJson(const T&) and
+// static bool ReadJson(const Json&, T&).
+template <class T>
+concept CustomJson = requires(const T& c, T& m, const nlohmann::ordered_json& j) {
+  { T::WriteJson(c) } -> std::convertible_to<nlohmann::ordered_json>;
+  { T::ReadJson(j, m) } -> std::convertible_to<bool>;
+};
+
 template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
@@ -79,7 +87,9 @@ Json ToJson(const T& v);
 
 template <class T>
 Json ToJson(const T& v) {
-  if constexpr (std::is_same_v<T, bool>) {
+  if constexpr (CustomJson<T>) {
+    return T::WriteJson(v);
+  } else if constexpr (std::is_same_v<T, bool>) {
     return v;
   } else if constexpr (std::is_enum_v<T>) {
     return static_cast<std::underlying_type_t<T>>(v);
@@ -124,7 +134,9 @@ bool FromJson(const Json& j, T& out);
 
 template <class T>
 bool FromJson(const Json& j, T& out) {
-  if constexpr (std::is_same_v<T, bool>) {
+  if constexpr (CustomJson<T>) {
+    return T::ReadJson(j, out);
+  } else if constexpr (std::is_same_v<T, bool>) {
     if (!j.is_boolean()) return false;
     out = j.get<bool>();
     return true;

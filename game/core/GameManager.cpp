@@ -6,6 +6,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Preferences.h"
+#include "game/core/SceneRefs.h"
+#include "game/core/UpgradesData.h"
 #include "game/publishing/Kelvora.h"
 
 namespace game {
@@ -73,8 +75,9 @@ void GameManager::OnGameLoaded(bool ok, std::optional<SaveData> record) {
 }
 
 void GameManager::InitAfterLoad() {
-  // The unlock flags and the upgrade lookup are filled by their own owners once
-  // the game resources exist; the tween library needs no capacity up front.
+  saveData()->unlocks.Init();
+  if (UpgradesData* upgrades = SceneRefs::upgradesData()) upgrades->Init();
+  // The tween library grows as needed; no capacity has to be set up front.
 }
 
 void GameManager::SaveGame() {
@@ -88,7 +91,7 @@ void GameManager::SaveJson(const SaveData& record, const std::string& key) {
 
 void GameManager::ResetGame() {
   state().saveData = std::make_unique<SaveData>();
-  InitAfterLoad();
+  saveData()->unlocks.Init();
 }
 
 void GameManager::RestartScene() {

@@ -11,6 +11,8 @@ enum class Rarity { Invalid = 0, Uncommon = 1, Rare = 2, Epic = 3, Special = 4 }
 
 enum class CraneSkinType { Default = 0 };
 
-enum class ElasticSkinType { Default = 0 };
+enum class ElasticSkinType { Default = 0, OrangeSlingshot = 1, Columns = 2, Tower = 3, Totem = 4 };
+
+enum class SlotRewardType { None = 0, Coins = 1, BoxSkin = 2, Gun = 3, Character = 4 };
 
 }  // namespace game

@@ -26,5 +26,9 @@ void Kelvora::LevelStart(int, const std::string&) {}
 void Kelvora::LevelComplete(int, const std::string&) {}
 void Kelvora::LevelFail(int, const std::string&) {}
 void Kelvora::FirebaseLevelEnd(long long) {}
+void Kelvora::StageStart(int, int, const std::string&) {}
+void Kelvora::StageComplete(int, int, const std::string&) {}
+void Kelvora::SendEvent(const std::string&, int, int, const std::string&) {}
+void Kelvora::SendEvent(const std::string&, const std::string&) {}
 
 }  // namespace game

@@ -26,6 +26,10 @@ class Kelvora {
   static void LevelComplete(int level, const std::string& context);
   static void LevelFail(int level, const std::string& context);
   static void FirebaseLevelEnd(long long level);
+  static void StageStart(int level, int stage, const std::string& context);
+  static void StageComplete(int level, int stage, const std::string& context);
+  static void SendEvent(const std::string& eventName, int level, int stage, const std::string& context);
+  static void SendEvent(const std::string& eventName, const std::string& context);
 
   struct State;
   static State& state();
