@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include "engine/core/Context.h"
+#include "engine/platform/SystemInfo.h"
 
 namespace engine {
 
@@ -13,5 +14,9 @@ void Application::Quit() { state().quitRequested = true; }
 bool Application::quitRequested() { return state().quitRequested; }
 bool Application::isPaused() { return state().paused; }
 bool Application::isFocused() { return state().focused; }
+std::string Application::version() { return state().version; }
+void Application::SetVersion(std::string version) { state().version = std::move(version); }
+std::string Application::platform() { return "Linux"; }
+SystemLanguage Application::systemLanguage() { return SystemInfo::systemLanguage(); }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/platform/SystemLanguage.h"
+
 namespace engine {
 
 // What the game asks of the running application.
@@ -14,11 +16,21 @@ class Application {
   static bool isPaused();
   static bool isFocused();
 
+  // The application's version text, reported with every analytics event and
+  // part of the remote configuration's cache name.
+  static std::string version();
+  static void SetVersion(std::string version);
+  // The platform's name: "Linux".
+  static std::string platform();
+  // The system language (or the `--language` override), as SystemInfo reads it.
+  static SystemLanguage systemLanguage();
+
   struct State {
     std::string dataPath;
     bool quitRequested = false;
     bool paused = false;
     bool focused = true;
+    std::string version = "1.0";
   };
   static State& state();
 };

@@ -1,8 +1,43 @@
+#include <memory>
+
+#include "engine/platform/CurlTransport.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/PublisherSettings.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/runtime/Modules.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/services/DesktopAdMediation.h"
+#include "engine/services/DesktopPublisherLibrary.h"
+#include "engine/services/EventsJournal.h"
+#include "engine/services/HapticsPlugin.h"
+#include "engine/services/LocalAttribution.h"
 
 namespace engine {
 
-void InstallPlatformServices(Runtime& /*runtime*/) {}
+void InstallPlatformServices(Runtime& runtime) {
+  Context& context = runtime.context();
+  const RuntimeOptions& options = runtime.options();
+
+  context.Extension<SystemInfo>().Configure(options.dataDir, options.language);
+  context.Extension<PublisherSettings>() = PublisherSettings::Load(options.dataDir);
+
+  auto* http = &runtime.Keep(std::make_shared<HttpClient>(std::make_shared<CurlTransport>()));
+  context.SetService<HttpClient>(http);
+
+  auto* journal = &runtime.Keep(std::make_shared<EventsJournal>(options.dataDir));
+  auto* ads = &runtime.Keep(std::make_shared<DesktopAdMediation>());
+  context.SetService<AdMediation>(ads);
+  context.SetService<DesktopAdMediation>(ads);
+  context.SetService<Attribution>(&runtime.Keep(std::make_shared<LocalAttribution>(*journal)));
+  context.SetService<PublisherLibrary>(&runtime.Keep(std::make_shared<DesktopPublisherLibrary>(*journal)));
+  context.SetService<HapticsPlugin>(&runtime.Keep(std::make_shared<DesktopHaptics>()));
+
+  // Web answers and ad callbacks reach the game in the input phase; tests may
+  // have swapped in other services, so they are looked up each frame.
+  runtime.AddHook(FramePhase::Input, [&context] {
+    if (auto* client = context.Service<HttpClient>()) client->Poll(context.time().realtimeSinceStartup);
+    if (auto* sdk = context.Service<AdMediation>()) sdk->Update(context.time().unscaledDeltaTime);
+  });
+}
 
 }  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/platform/PublisherSettings.h"
+
+#include <array>
+#include <cctype>
+#include <cstdlib>
+
+#include "engine/core/Context.h"
+#include "engine/core/JsonRecord.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+
+namespace engine {
+namespace {
+
+struct Key {
+  const char* name;
+  std::string PublisherSettings::*member;
+};
+
+constexpr std::array<Key, 7> kKeys{{
+    {"server_base_address", &PublisherSettings::serverBaseAddress},
+    {"app_token", &PublisherSettings::appToken},
+    {"config_key", &PublisherSettings::configKey},
+    {"ad_sdk_key", &PublisherSettings::adSdkKey},
+    {"attribution_token", &PublisherSettings::attributionToken},
+    {"analytics_key", &PublisherSettings::analyticsKey},
+    {"analytics_secret", &PublisherSettings::analyticsSecret},
+}};
+
+std::string EnvironmentName(const char* key) {
+  std::string name = "BOXFLING_";
+  for (const char* c = key; *c; ++c) name += static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+  return name;
+}
+
+void ReadFile(const std::filesystem::path& file, PublisherSettings& out) {
+  std::string text;
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec) || !AtomicFile::Read(file, text)) return;
+  json::Json doc = json::Parse(text);
+  if (doc.is_discarded() || !doc.is_object()) {
+    // The file's name only: its contents are private.
+    Log::Warning(std::string(PublisherSettings::kFileName) + " is not a JSON object; its settings are ignored");
+    return;
+  }
+  for (const Key& k : kKeys) {
+    auto it = doc.find(k.name);
+    if (it != doc.end() && it->is_string()) out.*(k.member) = it->get<std::string>();
+  }
+}
+
+}  // namespace
+
+PublisherSettings PublisherSettings::Load(const std::filesystem::path& dataDir) {
+  PublisherSettings s;
+  if (!dataDir.empty()) ReadFile(dataDir / kFileName, s);
+  for (const Key& k : kKeys) {
+    const char* v = std::getenv(EnvironmentName(k.name).c_str());
+    if (v && *v) s.*(k.member) = v;
+  }
+  while (!s.serverBaseAddress.empty() && s.serverBaseAddress.back() == '/') s.serverBaseAddress.pop_back();
+  return s;
+}
+
+PublisherSettings& PublisherSettings::Instance() { return Context::Current().Extension<PublisherSettings>(); }
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/services/Attribution.h"
+
+#include "engine/core/Context.h"
+
+namespace engine {
+
+Attribution* Attribution::Current() {
+  Context* c = Context::TryCurrent();
+  return c ? c->Service<Attribution>() : nullptr;
+}
+
+}  // namespace engine

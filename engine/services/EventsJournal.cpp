@@ -1,0 +1,38 @@
+#include "engine/services/EventsJournal.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace engine {
+
+EventsJournal::EventsJournal(std::filesystem::path dataDir) {
+  if (!dataDir.empty()) path_ = dataDir / kFileName;
+}
+
+void EventsJournal::Append(const std::string& service, const std::string& call, json::Json args) {
+  if (path_.empty()) return;
+  json::Json line = json::Json::object();
+  line["service"] = service;
+  line["call"] = call;
+  line["args"] = std::move(args);
+  std::string text = json::Dump(line) + "\n";
+  int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  // An older file made with a looser mode is tightened.
+  ::fchmod(fd, 0600);
+  const char* p = text.data();
+  size_t left = text.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  ::close(fd);
+}
+
+}  // namespace engine

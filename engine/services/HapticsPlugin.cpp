@@ -1,0 +1,12 @@
+#include "engine/services/HapticsPlugin.h"
+
+#include "engine/core/Context.h"
+
+namespace engine {
+
+HapticsPlugin* HapticsPlugin::Current() {
+  Context* c = Context::TryCurrent();
+  return c ? c->Service<HapticsPlugin>() : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/services/PublisherLibrary.h"
+
+#include "engine/core/Context.h"
+
+namespace engine {
+
+PublisherLibrary* PublisherLibrary::Current() {
+  Context* c = Context::TryCurrent();
+  return c ? c->Service<PublisherLibrary>() : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/SystemInfo.h"
+#include "engine/services/DesktopPublisherLibrary.h"
+#include "engine/services/HapticsPlugin.h"
+#include "engine/services/LocalAttribution.h"
+#include "engine/services/ScriptedAttribution.h"
+#include "engine/services/ScriptedHaptics.h"
+#include "engine/services/ScriptedPublisherLibrary.h"
+#include "support/EngineHarness.h"
+
+namespace {
+
+std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {
+  std::vector<nlohmann::json> out;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    auto j = nlohmann::json::parse(line, nullptr, false);
+    EXPECT_FALSE(j.is_discarded()) << line;
+    out.push_back(j);
+  }
+  return out;
+}
+
+TEST(DesktopServices, EveryCallBecomesOneJsonLineInAPrivateFile) {
+  testing_support::EngineHarness h;
+  auto* lib = engine::PublisherLibrary::Current();
+  auto* attribution = engine::Attribution::Current();
+  ASSERT_NE(lib, nullptr);
+  ASSERT_NE(attribution, nullptr);
+  lib->Init("app-token-secret", "cfgkey");
+  lib->determineAdvertisingInfo();
+  EXPECT_FALSE(lib->CheckIdfa());
+  EXPECT_EQ(lib->IDFA(), "");
+  lib->SendEvent("level_start", R"({"level":3,"stage":0,"context":""})", "");
+  lib->SendEvent("odd", "not json \xff", "[1,2]");
+  lib->firebaseLevelEnd(int64_t{1} << 40);
+  lib->initializeFB();
+  lib->initializeGameAnalytics("ga-key-secret", "ga-secret", "1.0");
+  lib->showRatePopup();
+  engine::AttributionConfig config;
+  config.appToken = "attr-token-secret";
+  config.needsCost = true;
+  config.externalDeviceId = "dev";
+  config.urlStrategy = "india";
+  EXPECT_FALSE(attribution->GetAttribution().has_value());
+  attribution->Start(config);
+  attribution->TrackAdRevenue({engine::Attribution::kMediationRevenueSource, 0.25, "USD", "Desktop", "banner"});
+  auto info = attribution->GetAttribution();
+  ASSERT_TRUE(info.has_value());
+  EXPECT_EQ(info->network, "Organic");
+
+  auto file = h.dataDir() / engine::EventsJournal::kFileName;
+  struct stat st {};
+  ASSERT_EQ(stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  auto lines = ReadLines(file);
+  ASSERT_EQ(lines.size(), 10u);
+  std::vector<std::string> calls;
+  for (auto& l : lines) calls.push_back(l["service"].get<std::string>() + "." + l["call"].get<std::string>());
+  EXPECT_EQ(calls, (std::vector<std::string>{"publisher.Init", "publisher.determineAdvertisingInfo",
+                                             "publisher.SendEvent", "publisher.SendEvent",
+                                             "publisher.firebaseLevelEnd", "publisher.initializeFB",
+                                             "publisher.initializeGameAnalytics", "publisher.showRatePopup",
+                                             "attribution.Start", "attribution.TrackAdRevenue"}));
+  EXPECT_EQ(lines[2]["args"][0], "level_start");
+  EXPECT_EQ(lines[2]["args"][1]["level"], 3);
+  EXPECT_EQ(lines[4]["args"][0], int64_t{1} << 40);
+  EXPECT_EQ(lines[8]["args"]["urlStrategy"], "india");
+  EXPECT_EQ(lines[9]["args"]["revenue"], 0.25);
+  // Credentials stay out of the journal.
+  std::ifstream in(file);
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const char* secret : {"app-token-secret", "ga-key-secret", "ga-secret", "attr-token-secret"})
+    EXPECT_EQ(all.find(secret), std::string::npos) << secret;
+}
+
+TEST(DesktopServices, LocaleAndHapticsOfADesktop) {
+  testing_support::TempDir dir;
+  engine::RuntimeOptions o;
+  o.dataDir = dir.path();
+  o.language = "hi_IN";
+  engine::Runtime runtime(std::move(o));
+  EXPECT_EQ(engine::PublisherLibrary::Current()->getDefaultLocaleLanguage(), "hi");
+  auto* haptics = engine::HapticsPlugin::Current();
+  ASSERT_NE(haptics, nullptr);
+  EXPECT_FALSE(haptics->IsSupported());
+  haptics->Execute(0);
+}
+
+TEST(ScriptedServices, PublisherLibraryScriptsTheAdvertisingIdAndTheLocale) {
+  engine::ScriptedPublisherLibrary lib;
+  lib.ScriptAdvertisingId("idfa-1", 2);
+  lib.determineAdvertisingInfo();
+  EXPECT_TRUE(lib.CheckIdfa());
+  EXPECT_TRUE(lib.CheckIdfa());
+  EXPECT_FALSE(lib.CheckIdfa());
+  EXPECT_EQ(lib.IDFA(), "idfa-1");
+  EXPECT_EQ(lib.checkIdfaReads(), 3);
+
+  lib.ScriptAdvertisingId("", -1);
+  for (int i = 0; i < 100; ++i) EXPECT_TRUE(lib.CheckIdfa());
+
+  lib.ScriptLocale("hi");
+  EXPECT_EQ(lib.getDefaultLocaleLanguage(), "hi");
+  lib.ThrowFromLocale("no locale");
+  EXPECT_THROW(lib.getDefaultLocaleLanguage(), std::runtime_error);
+
+  lib.Init("tok", "key");
+  lib.SendEvent("ping", "{}", "[60,59]");
+  lib.firebaseLevelEnd(7);
+  auto sends = lib.CallsOf("SendEvent");
+  ASSERT_EQ(sends.size(), 1u);
+  EXPECT_EQ(sends[0].args, (std::vector<std::string>{"ping", "{}", "[60,59]"}));
+  EXPECT_EQ(lib.CallsOf("Init")[0].args, (std::vector<std::string>{"tok", "key"}));
+  EXPECT_EQ(lib.CallsOf("firebaseLevelEnd")[0].args[0], "7");
+}
+
+TEST(ScriptedServices, AttributionAnswersAfterKPolls) {
+  engine::ScriptedAttribution attribution;
+  EXPECT_FALSE(attribution.GetAttribution().has_value());  // unscripted: never
+  engine::AttributionInfo info;
+  info.network = "NetworkX";
+  info.trackerToken = "tt";
+  attribution.Script(5, info);
+  int empty = 0;
+  while (!attribution.GetAttribution()) ++empty;
+  EXPECT_EQ(empty, 5);
+  EXPECT_EQ(attribution.polls(), 7);
+  EXPECT_EQ(attribution.GetAttribution()->network, "NetworkX");
+  EXPECT_FALSE(attribution.GetAttribution()->adid.has_value());
+  attribution.Start({});
+  attribution.TrackAdRevenue({"s", 1.5, "USD", "n", "p"});
+  EXPECT_EQ(attribution.starts().size(), 1u);
+  EXPECT_EQ(attribution.revenue().at(0).revenue, 1.5);
+}
+
+TEST(ScriptedServices, HapticsCountAndThrowAsTold) {
+  engine::ScriptedHaptics haptics;
+  EXPECT_TRUE(haptics.IsSupported());
+  haptics.Execute(0);
+  haptics.throwOnExecute = true;
+  EXPECT_THROW(haptics.Execute(0), std::runtime_error);
+  haptics.throwOnSupportQuery = true;
+  EXPECT_THROW(haptics.IsSupported(), std::runtime_error);
+  EXPECT_EQ(haptics.executed(), std::vector<int>{0});
+  EXPECT_EQ(haptics.supportQueries(), 2);
+}
+
+}  // namespace
