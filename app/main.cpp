@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/runtime/Runtime.h"
 #include "game/content/GameScenes.h"
+#include "game/core/Gameplay.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ struct Flags {
   float dpi = 0;
   bool mute = false;
   std::string language;
+  int pauseAtFrame = -1;
 };
 
 bool ParseSize(const char* text, int& w, int& h) {
@@ -41,6 +43,7 @@ void PrintHelp() {
       "  --dpi N           screen density to report (default: the display's, else 160)\n"
       "  --mute            no sound\n"
       "  --language NAME   system language to report (e.g. French)\n"
+      "  --pause-at-frame N  raise the application's pause event at frame N\n"
       "  --help            this text\n");
 }
 
@@ -89,6 +92,9 @@ bool ParseFlags(int argc, char** argv, Flags& f) {
       const char* v = value("--dpi");
       if (!v) return false;
       f.dpi = std::strtof(v, nullptr);
+    } else if (a == "--pause-at-frame") {
+      const char* v = value("--pause-at-frame");
+      if (!v || !ParseInt(v, f.pauseAtFrame)) return false;
     } else if (a == "--mute") {
       f.mute = true;
     } else if (a == "--language") {
@@ -127,8 +133,17 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   };
 
-  game::RegisterGameScenes();
-  engine::SceneManager::LoadScene(game::kFirstScene);
+  game::Gameplay::stageChanged() += [](game::GameplayStage stage) {
+    std::printf("stage %s\n", game::ToString(stage));
+    std::fflush(stdout);
+  };
+  if (flags.pauseAtFrame >= 0) {
+    runtime.AddHook(engine::FramePhase::EndOfFrame, [&runtime, frame = flags.pauseAtFrame] {
+      if (engine::Time::frameCount() == frame) runtime.SetApplicationPaused(true);
+    });
+  }
+
+  game::BootGame();
 
   int frames = flags.frames >= 0 ? flags.frames : (flags.headless ? 300 : -1);
   if (!flags.screenshot.empty()) frames = runtime.options().screenshotFrame + 1;

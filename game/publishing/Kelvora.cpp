@@ -1,13 +1,38 @@
 #include "game/publishing/Kelvora.h"
 
 #include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 
 namespace game {
 
 struct Kelvora::State {
   RemoteGameConfig remoteConfig;
   bool initialized = false;
+  bool hold = false;
+  engine::Ref<engine::GameObject> object;
 };
+
+namespace {
+// Finishes the start-up on the first frame.
+class KelvoraStartUp : public engine::Behaviour {
+ public:
+  void Update() override {
+    if (!Kelvora::state().hold) Kelvora::SetInitialized(true);
+  }
+};
+}  // namespace
+
+void Kelvora::StartUp() {
+  State& s = state();
+  if (s.object) return;
+  auto* go = engine::GameObject::Create("[Kelvora]");
+  go->AddComponent<KelvoraStartUp>();
+  engine::DontDestroyOnLoad(go);
+  s.object = go;
+}
+
+void Kelvora::HoldInitialization(bool hold) { state().hold = hold; }
 
 Kelvora::State& Kelvora::state() { return engine::Context::Current().Extension<State>(); }
 

@@ -14,8 +14,12 @@ class Kelvora {
   static RemoteGameConfig& remoteConfig();
   static void ApplyRemoteConfig(const RemoteGameConfig& config);
 
+  // The application-start entry: creates the SDK's object once per run.
+  static void StartUp();
   static bool initialized();
   static void SetInitialized(bool value);
+  // Tests: keeps the SDK from ever reporting itself initialised.
+  static void HoldInitialization(bool hold);
 
   static void ShowBanner();
   static void ShowInterstitial(const std::string& placement);

@@ -1,0 +1,29 @@
+#include "support/GameHarness.h"
+
+#include "engine/core/Objects.h"
+#include "engine/core/Time.h"
+#include "game/content/GameScenes.h"
+#include "game/core/Gameplay.h"
+#include "game/publishing/Kelvora.h"
+
+namespace testing_support {
+
+GameHarness::GameHarness(bool sdkReady, int seed) : EngineHarness(seed) {
+  engine::SceneManager::sceneLoaded() += [this](engine::Scene& s, engine::LoadSceneMode) {
+    scenesLoaded.push_back(s.name());
+    sceneLoadFrames.push_back(engine::Time::frameCount());
+  };
+  game::Kelvora::HoldInitialization(!sdkReady);
+  game::BootGame();
+}
+
+int GameHarness::StepUntilPlaying(int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    auto* g = engine::FindObjectOfType<game::Gameplay>();
+    if (g && g->started) return i;
+    Step();
+  }
+  return -1;
+}
+
+}  // namespace testing_support
