@@ -19,7 +19,10 @@ void LoadingController::Start() {
   engine::Application::SetTargetFrameRate(60);
   loadOperation = engine::SceneManager::LoadSceneAsync(sceneName);
   loadOperation->allowSceneActivation = false;
-  loadOperation->completed += [this](engine::AsyncOperation&) { OnSceneLoadCompleted(); };
+  // The load completes after this scene is gone, so the handler must not outlive it.
+  loadOperation->completed += [self = engine::Ref<LoadingController>(this)](engine::AsyncOperation&) {
+    if (self) self->OnSceneLoadCompleted();
+  };
   loading = true;
 }
 
