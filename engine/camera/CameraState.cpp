@@ -1,0 +1,18 @@
+#include "engine/camera/CameraState.h"
+
+#include "engine/core/Mathf.h"
+
+namespace engine {
+
+CameraState CameraState::Lerp(const CameraState& a, const CameraState& b, float t) {
+  CameraState s;
+  s.position = engine::Lerp(a.position, b.position, t);
+  s.rotation = Slerp(a.rotation, b.rotation, t);
+  s.lens.fieldOfView = Mathf::Lerp(a.lens.fieldOfView, b.lens.fieldOfView, t);
+  s.lens.orthographicSize = Mathf::Lerp(a.lens.orthographicSize, b.lens.orthographicSize, t);
+  s.lens.nearClipPlane = Mathf::Lerp(a.lens.nearClipPlane, b.lens.nearClipPlane, t);
+  s.lens.farClipPlane = Mathf::Lerp(a.lens.farClipPlane, b.lens.farClipPlane, t);
+  return s;
+}
+
+}  // namespace engine
