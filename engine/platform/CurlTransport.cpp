@@ -69,12 +69,6 @@ HttpResponse Finish(CurlTransport::Transfer& t, CURLcode code) {
   return HttpResponse::Answer(status, std::move(t.body));
 }
 
-bool HeaderIsSafe(const std::string& name, const std::string& value) {
-  auto bad = [](char c) { return c == '\r' || c == '\n' || c == '\0'; };
-  return !name.empty() && std::none_of(name.begin(), name.end(), bad) &&
-         name.find(':') == std::string::npos && std::none_of(value.begin(), value.end(), bad);
-}
-
 }  // namespace
 
 CurlTransport::CurlTransport() = default;
@@ -113,7 +107,7 @@ std::unique_ptr<CurlTransport::Transfer> CurlTransport::MakeTransfer(const HttpR
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
   curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
   for (const auto& [name, value] : request.headers) {
-    if (!HeaderIsSafe(name, value)) continue;
+    if (!IsValidHeader(name, value)) continue;
     std::string line = name + ": " + value;
     if (curl_slist* grown = curl_slist_append(t->headers, line.c_str())) t->headers = grown;
   }

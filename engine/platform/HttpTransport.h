@@ -10,6 +10,17 @@ namespace engine {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
+// False for a header that would break the header block (line breaks, NUL, ':' in the name).
+inline bool IsValidHeader(const std::string& name, const std::string& value) {
+  auto bad = [](char c) { return c == '\r' || c == '\n' || c == '\0'; };
+  if (name.empty() || name.find(':') != std::string::npos) return false;
+  for (char c : name)
+    if (bad(c)) return false;
+  for (char c : value)
+    if (bad(c)) return false;
+  return true;
+}
+
 struct HttpRequest {
   std::string url;
   HttpHeaders headers;

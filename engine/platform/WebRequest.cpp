@@ -2,8 +2,6 @@
 
 #include <curl/curl.h>
 
-#include <algorithm>
-
 #include "engine/platform/HttpClient.h"
 
 namespace engine {
@@ -29,10 +27,7 @@ void WebRequest::Abandon() {
 }
 
 bool WebRequest::SetRequestHeader(const std::string& name, const std::string& value) {
-  auto bad = [](char c) { return c == '\r' || c == '\n' || c == '\0'; };
-  if (name.empty() || name.find(':') != std::string::npos || std::any_of(name.begin(), name.end(), bad) ||
-      std::any_of(value.begin(), value.end(), bad))
-    return false;
+  if (!IsValidHeader(name, value)) return false;
   state_->request.headers.emplace_back(name, value);
   return true;
 }

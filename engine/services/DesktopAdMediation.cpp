@@ -34,17 +34,15 @@ AdInfo DesktopAdMediation::Info(AdKind kind, const std::string& adUnitId, const 
   return info;
 }
 
-void DesktopAdMediation::Later(AdCallback callback, const std::string& adUnitId, const std::string& placement,
-                               AdError error) {
+AdDelivery DesktopAdMediation::Make(AdCallback callback, AdKind kind, const std::string& adUnitId,
+                                    const std::string& placement, AdError error) const {
   AdDelivery d;
   d.callback = callback;
   d.adUnitId = adUnitId;
-  AdKind kind = callback >= AdCallback::RewardedLoaded && callback <= AdCallback::RewardedHidden ? AdKind::Rewarded
-                                                                                                : AdKind::Interstitial;
   d.info = Info(kind, adUnitId, placement);
   d.error = std::move(error);
   d.consentDialogState = consentDialogState;
-  later_.push_back(std::move(d));
+  return d;
 }
 
 void DesktopAdMediation::InitializeSdk() {
@@ -55,7 +53,7 @@ void DesktopAdMediation::InitializeSdk() {
 
 void DesktopAdMediation::Load(AdKind kind, const std::string& adUnitId) {
   if (!initialized_) {
-    Later(LoadFailedOf(kind), adUnitId, "", {-1, "The ad SDK is not initialized"});
+    later_.push_back(Make(LoadFailedOf(kind), kind, adUnitId, "", {-1, "The ad SDK is not initialized"}));
     return;
   }
   Unit& u = units_[adUnitId];
@@ -72,11 +70,11 @@ bool DesktopAdMediation::IsReady(AdKind kind, const std::string& adUnitId) const
 
 void DesktopAdMediation::Show(AdKind kind, const std::string& adUnitId, const std::string& placement) {
   if (overlay_.showing) {
-    Later(DisplayFailedOf(kind), adUnitId, placement, {-23, "Another ad is already showing"});
+    later_.push_back(Make(DisplayFailedOf(kind), kind, adUnitId, placement, {-23, "Another ad is already showing"}));
     return;
   }
   if (!IsReady(kind, adUnitId)) {
-    Later(DisplayFailedOf(kind), adUnitId, placement, {-24, "The ad is not ready"});
+    later_.push_back(Make(DisplayFailedOf(kind), kind, adUnitId, placement, {-24, "The ad is not ready"}));
     return;
   }
   units_[adUnitId].ready = false;
@@ -86,7 +84,7 @@ void DesktopAdMediation::Show(AdKind kind, const std::string& adUnitId, const st
   overlay_.adUnitId = adUnitId;
   overlay_.placement = placement;
   overlay_.secondsLeft = kind == AdKind::Rewarded ? timing.rewardedSeconds : timing.interstitialSeconds;
-  Later(DisplayedOf(kind), adUnitId, placement);
+  later_.push_back(Make(DisplayedOf(kind), kind, adUnitId, placement));
 }
 
 void DesktopAdMediation::Close() {
@@ -96,11 +94,7 @@ void DesktopAdMediation::Close() {
 void DesktopAdMediation::EndOverlay() {
   AdOverlayState ended = overlay_;
   overlay_ = AdOverlayState{};
-  AdDelivery d;
-  d.callback = HiddenOf(ended.kind);
-  d.adUnitId = ended.adUnitId;
-  d.info = Info(ended.kind, ended.adUnitId, ended.placement);
-  Dispatch(d);
+  Dispatch(Make(HiddenOf(ended.kind), ended.kind, ended.adUnitId, ended.placement));
 }
 
 void DesktopAdMediation::CreateBanner(const std::string& adUnitId, BannerPosition position) {
@@ -145,11 +139,8 @@ void DesktopAdMediation::AdvanceLoads(double dt) {
     loaded.push_back(id);
   }
   for (const std::string& id : loaded) {
-    AdDelivery d;
-    d.callback = LoadedOf(units_[id].kind);
-    d.adUnitId = id;
-    d.info = Info(units_[id].kind, id, "");
-    Dispatch(d);
+    AdKind kind = units_[id].kind;
+    Dispatch(Make(LoadedOf(kind), kind, id, ""));
   }
 }
 
@@ -163,11 +154,7 @@ void DesktopAdMediation::AdvanceOverlay(double dt) {
   overlay_.closable = watched || (rewarded && overlay_.elapsed >= timing.rewardedClosableAfter - 1e-9);
   if (rewarded && watched && !overlay_.rewardGranted) {
     overlay_.rewardGranted = true;
-    AdDelivery d;
-    d.callback = AdCallback::RewardedReceivedReward;
-    d.adUnitId = overlay_.adUnitId;
-    d.info = Info(AdKind::Rewarded, overlay_.adUnitId, overlay_.placement);
-    Dispatch(d);
+    Dispatch(Make(AdCallback::RewardedReceivedReward, AdKind::Rewarded, overlay_.adUnitId, overlay_.placement));
   }
   if (watched && !interactive_ && overlay_.showing) EndOverlay();
 }
@@ -178,11 +165,7 @@ void DesktopAdMediation::AdvanceBanners(double dt) {
     b.untilRevenue -= dt;
     if (b.untilRevenue > 1e-9) continue;
     b.untilRevenue += timing.bannerRefresh;
-    AdDelivery d;
-    d.callback = AdCallback::BannerRevenuePaid;
-    d.adUnitId = id;
-    d.info = Info(AdKind::Banner, id, "banner");
-    Dispatch(d);
+    Dispatch(Make(AdCallback::BannerRevenuePaid, AdKind::Banner, id, "banner"));
   }
 }
 
@@ -198,10 +181,7 @@ void DesktopAdMediation::Update(double unscaledDelta) {
     if (initLeft_ <= 1e-9) {
       initialising_ = false;
       initialized_ = true;
-      AdDelivery d;
-      d.callback = AdCallback::SdkInitialized;
-      d.consentDialogState = consentDialogState;
-      Dispatch(d);
+      Dispatch(Make(AdCallback::SdkInitialized, AdKind::Interstitial, "", ""));
     }
   }
   AdvanceLoads(dt);

@@ -93,7 +93,8 @@ class DesktopAdMediation final : public AdMediation {
   void Load(AdKind kind, const std::string& adUnitId);
   bool IsReady(AdKind kind, const std::string& adUnitId) const;
   void Show(AdKind kind, const std::string& adUnitId, const std::string& placement);
-  void Later(AdCallback callback, const std::string& adUnitId, const std::string& placement, AdError error = {});
+  AdDelivery Make(AdCallback callback, AdKind kind, const std::string& adUnitId, const std::string& placement,
+                  AdError error = {}) const;
   AdInfo Info(AdKind kind, const std::string& adUnitId, const std::string& placement) const;
   void AdvanceLoads(double dt);
   void AdvanceOverlay(double dt);
