@@ -1,0 +1,51 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+namespace {
+// Visits each enabled group from `go` up; stops when `visit` returns false or
+// after a group that ignores its parents.
+template <class F>
+void ForEachGroup(const GameObject* go, F&& visit) {
+  for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
+    bool stop = false;
+    for (auto& c : t->gameObject()->components()) {
+      auto* g = dynamic_cast<CanvasGroup*>(c.get());
+      if (!g || !g->enabled()) continue;
+      if (!visit(*g)) return;
+      stop = stop || g->ignoreParentGroups;
+    }
+    if (stop) return;
+  }
+}
+}  // namespace
+
+float CanvasGroup::GroupAlpha(const GameObject* go) {
+  float a = 1;
+  ForEachGroup(go, [&](CanvasGroup& g) {
+    a *= g.alpha;
+    return true;
+  });
+  return a;
+}
+
+bool CanvasGroup::AllowsInteraction(const GameObject* go) {
+  bool ok = true;
+  ForEachGroup(go, [&](CanvasGroup& g) {
+    ok = g.interactable;
+    return ok;
+  });
+  return ok;
+}
+
+bool CanvasGroup::AllowsRaycasts(const GameObject* go) {
+  bool ok = true;
+  ForEachGroup(go, [&](CanvasGroup& g) {
+    ok = g.blocksRaycasts;
+    return ok;
+  });
+  return ok;
+}
+
+}  // namespace engine
