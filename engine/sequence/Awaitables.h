@@ -8,6 +8,7 @@
 #include "engine/sequence/Sequence.h"
 #include "engine/sequence/SequenceHandle.h"
 #include "engine/sequence/SequenceScheduler.h"
+#include "engine/sequence/Seconds.h"
 
 namespace engine {
 
@@ -38,11 +39,29 @@ struct SecondsAwaiter {
   void await_resume() const noexcept {}
 };
 
+template <class T>
+  requires std::is_arithmetic_v<T>
+double AwaitedSeconds(T seconds) {
+  if constexpr (std::is_same_v<T, float>) {
+    return DecimalSeconds(seconds);
+  } else {
+    return static_cast<double>(seconds);
+  }
+}
+
 // Game time: frozen while the time scale is 0. Resumes in the first frame at which
 // the clock has reached the end (never the frame in which the wait began).
-inline SecondsAwaiter Seconds(double seconds) { return {seconds, false}; }
+template <class T>
+  requires std::is_arithmetic_v<T>
+SecondsAwaiter Seconds(T seconds) {
+  return {AwaitedSeconds(seconds), false};
+}
 // Real time: runs on whatever the time scale.
-inline SecondsAwaiter SecondsRealtime(double seconds) { return {seconds, true}; }
+template <class T>
+  requires std::is_arithmetic_v<T>
+SecondsAwaiter SecondsRealtime(T seconds) {
+  return {AwaitedSeconds(seconds), true};
+}
 
 template <class Predicate>
 struct UntilAwaiter {

@@ -3,12 +3,10 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/sequence/Seconds.h"
 
 namespace engine {
 namespace {
-// Clocks are summed frame by frame; a wait that is due within rounding is due.
-constexpr double kTimeTolerance = 1e-9;
-
 bool OwnerAccepts(const Behaviour& owner) {
   return owner.enabled() && owner.gameObject() && owner.gameObject()->activeInHierarchy();
 }
@@ -114,8 +112,8 @@ bool SequenceScheduler::Ready(uint32_t slot, Phase phase, uint64_t pass) {
   switch (w.kind) {
     case WaitKind::None:
     case WaitKind::NextFrame: return laterFrame;
-    case WaitKind::ScaledTime: return laterFrame && t.time + kTimeTolerance >= w.until;
-    case WaitKind::RealTime: return laterFrame && t.unscaledTime + kTimeTolerance >= w.until;
+    case WaitKind::ScaledTime: return laterFrame && t.time + kDueTolerance >= w.until;
+    case WaitKind::RealTime: return laterFrame && t.unscaledTime + kDueTolerance >= w.until;
     case WaitKind::EndOfFrame: return phase == Phase::EndOfFrame && w.pass < pass;
     case WaitKind::FixedStep: return phase == Phase::FixedStep && w.pass < pass;
     case WaitKind::Poll: break;
