@@ -17,7 +17,8 @@ AudioDevice::AudioDevice(AudioDeviceKind kind) : kind_(kind) {
     Log::Warning("Audio: no output device could be opened; sound is disabled");
     kind_ = AudioDeviceKind::Null;
   }
-  if (kind_ != AudioDeviceKind::Output && !OpenLoopback()) {
+  if (kind_ != AudioDeviceKind::Output &&
+      !OpenLoopback(kind_ == AudioDeviceKind::Null ? kNullRate : kLoopbackRate)) {
     Log::Warning("Audio: OpenAL loopback rendering is unavailable; sound is disabled");
   }
   if (context_) {
@@ -53,12 +54,12 @@ bool AudioDevice::OpenOutput() {
   return true;
 }
 
-bool AudioDevice::OpenLoopback() {
+bool AudioDevice::OpenLoopback(int rate) {
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return false;
   device_ = alcLoopbackOpenDeviceSOFT(nullptr);
   if (!device_) return false;
   const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                          ALC_FREQUENCY, kLoopbackRate, ALC_HRTF_SOFT, ALC_FALSE,
+                          ALC_FREQUENCY, rate, ALC_HRTF_SOFT, ALC_FALSE,
                           ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
   context_ = alcCreateContext(device_, attrs);
   if (!context_) {
@@ -66,7 +67,7 @@ bool AudioDevice::OpenLoopback() {
     device_ = nullptr;
     return false;
   }
-  sampleRate_ = kLoopbackRate;
+  sampleRate_ = rate;
   return true;
 }
 

@@ -22,6 +22,8 @@ enum class AudioDeviceKind {
 class AudioDevice {
  public:
   static constexpr int kLoopbackRate = 48000;
+  // Nobody hears the null device: a low rate keeps its mixing cheap.
+  static constexpr int kNullRate = 8000;
 
   // Opens a device of `kind`; an output device that cannot be opened becomes the null device
   // with one warning. `failed()` is true only when not even that could be made.
@@ -53,7 +55,7 @@ class AudioDevice {
 
  private:
   bool OpenOutput();
-  bool OpenLoopback();
+  bool OpenLoopback(int rate);
 
   AudioDeviceKind kind_;
   ALCdevice_struct* device_ = nullptr;

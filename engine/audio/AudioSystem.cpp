@@ -275,9 +275,12 @@ void AudioSystem::Mix(int frames, float* out) {
 }
 
 void AudioSystem::SendChanges() {
+  // One batch: the mixer applies all of a frame's changes together.
+  alDeferUpdatesSOFT();
   SyncListener();
   for (AudioSource* s : sources_)
     if (s->alSource_ && s->startAt_ < 0) SyncSource(*s);
+  alProcessUpdatesSOFT();
 }
 
 void AudioSystem::Update(double unscaledDelta) {

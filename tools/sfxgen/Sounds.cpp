@@ -147,7 +147,7 @@ std::vector<Sound> Catalogue() {
       {"trailSfx", 2.0f, [=](Track& t) {
          t.Add({.wave = W::Noise, .length = 2.4f, .gain = 1, .attack = 0.001f, .release = 0.001f,
                 .filter = F::BandPass, .cutoff = 1100, .q = 1.2f, .tremoloHz = 2.5f, .tremoloDepth = 0.5f});
-       }, 0.4f, true, 1, 0.4f},
+       }, 0.4f, true, 1, 0.4f, true},
       {"distanceCounter", 0.08f, [=](Track& t) {
          t.Add(Note(W::Sine, 0, 0.08f, Midi(69), 1, 0.025f));
          t.Add(Note(W::Triangle, 0, 0.05f, Midi(81), 0.3f, 0.015f));
@@ -177,7 +177,7 @@ std::vector<Sound> Catalogue() {
                 .filter = F::LowPass, .cutoff = 1600, .q = 0.8f, .tremoloHz = 13, .tremoloDepth = 0.25f});
          t.Add({.wave = W::Saw, .length = 2.3f, .gain = 0.15f, .freq = 55, .attack = 0.001f, .release = 0.001f,
                 .filter = F::LowPass, .cutoff = 300});
-       }, 0.5f, true, 1, 0.3f},
+       }, 0.5f, true, 1, 0.3f, true},
       {"explodeRocket", 1.4f, [=](Track& t) {
          t.Add(Hiss(0, 0.35f, F::BandPass, 600, 2500, 1.5f, 0.4f, 0.15f, 0.05f), 30);
          Boom(t, 1.4f, 80, 35, 3500, 180, 31);
@@ -200,9 +200,9 @@ std::vector<Sound> Catalogue() {
        }, 0.9f},
       {"flyDrone", 2.0f, [=](Track& t) {
          for (float f : {180.0f, 181.5f})
-           t.Add({.wave = W::Saw, .length = 2.0f, .gain = 0.5f, .freq = f, .attack = 0.001f, .release = 0.001f,
+           t.Add({.wave = W::Saw, .length = 2.2f, .gain = 0.5f, .freq = f, .attack = 0.001f, .release = 0.001f,
                   .filter = F::LowPass, .cutoff = 1400, .q = 1.5f, .tremoloHz = 24, .tremoloDepth = 0.3f});
-       }, 0.45f, true, 1, 0.0f},
+       }, 0.45f, true, 1, 0.2f, true},
       {"buildObject", 0.5f, [=](Track& t) {
          t.Add(Thump(0, 0.12f, 220, 120, 1, 0.03f));
          t.Add(Hiss(0, 0.04f, F::BandPass, 900, 0, 2, 0.6f, 0.01f));
@@ -237,7 +237,7 @@ std::vector<Sound> ObjectSounds() {
                 .filter = F::LowPass, .cutoff = 700, .q = 0.9f, .tremoloHz = 0.5f, .tremoloDepth = 0.4f});
          t.Add({.wave = W::Noise, .length = 4.6f, .gain = 0.4f, .attack = 0.001f, .release = 0.001f,
                 .filter = F::BandPass, .cutoff = 1500, .q = 3, .tremoloHz = 0.75f, .tremoloDepth = 0.7f}, 61);
-       }, 0.5f, true, 1, 0.6f},
+       }, 0.5f, true, 1, 0.6f, true},
       {"bulletHit", 0.18f, [](Track& t) {
          t.Add(Hiss(0, 0.05f, F::BandPass, 1600, 700, 1.5f, 1, 0.012f));
          t.Add(Thump(0, 0.15f, 220, 110, 0.8f, 0.035f));

@@ -15,6 +15,7 @@ struct Sound {
   bool loop = false;           // rendered with a tail folded back onto the start
   int channels = 1;            // mono, so that 3D sources can place it
   float tail = 0.0f;           // loops: seconds rendered past the end and folded back
+  bool crossfade = false;      // loops: cross-fade the tail in (steady beds) instead of adding it (music)
 };
 
 // Every effect the game plays, then the two music loops.

@@ -239,6 +239,20 @@ Track& Track::FoldLoop(float loopSeconds) {
   return *this;
 }
 
+Track& Track::CrossfadeLoop(float loopSeconds) {
+  const size_t n = static_cast<size_t>(loopSeconds * kRate);
+  const size_t fade = std::min(static_cast<size_t>(frames()) - std::min(n, static_cast<size_t>(frames())), n);
+  for (size_t i = 0; i < fade; ++i) {
+    float a = static_cast<float>(i) / static_cast<float>(fade);
+    for (int c = 0; c < channels_; ++c) {
+      float& head = samples_[i * channels_ + c];
+      head = a * head + (1.0f - a) * samples_[(n + i) * channels_ + c];
+    }
+  }
+  samples_.resize(std::min(n * channels_, samples_.size()));
+  return *this;
+}
+
 Track& Track::Finish(float peak, bool fadeEnds) {
   if (samples_.empty()) return *this;
   for (int c = 0; c < channels_; ++c) {

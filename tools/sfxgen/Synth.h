@@ -64,8 +64,12 @@ class Track {
   Track& Saturate(float drive);
   // Removes DC, scales to `peak`, and fades the very ends so nothing clicks.
   Track& Finish(float peak, bool fadeEnds = true);
-  // Folds everything past `loopSeconds` back onto the start and cuts there: a seamless loop.
+  // Folds everything past `loopSeconds` back onto the start and cuts there: notes
+  // ringing past the end of a music loop ring on at its start.
   Track& FoldLoop(float loopSeconds);
+  // Cross-fades the part past `loopSeconds` into the start and cuts there: a steady
+  // bed (noise, engines) that loops without a seam or a swell.
+  Track& CrossfadeLoop(float loopSeconds);
 
  private:
   int channels_;

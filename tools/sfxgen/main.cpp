@@ -33,7 +33,8 @@ Measure MeasureTrack(const sfx::Track& t) {
 sfx::Track Render(const sfx::Sound& s) {
   sfx::Track t(s.seconds + (s.loop ? s.tail : 0.0f), s.channels);
   s.build(t);
-  if (s.loop) t.FoldLoop(s.seconds);
+  if (s.loop && s.crossfade) t.CrossfadeLoop(s.seconds);
+  if (s.loop && !s.crossfade) t.FoldLoop(s.seconds);
   t.Finish(s.peak, !s.loop);
   return t;
 }

@@ -321,19 +321,21 @@ TEST(AudioPlayback, DestroyingPlayingSourcesAndTheirClipsIsSafe) {
   EXPECT_EQ(Peak(Channel(w.Render(0.05), 0)), 0.0f);
 }
 
-TEST(AudioPlayback, HeadlessRunsWithoutLoopbackStillEndSounds) {
+TEST(AudioPlayback, HeadlessRunsWithoutLoopbackStillEndSoundsOnTime) {
   testing_support::EngineHarness h;
   auto* audio = h.context().Service<engine::AudioSystem>();
   ASSERT_NE(audio, nullptr);
   EXPECT_EQ(audio->deviceKind(), engine::AudioDeviceKind::Null);
   auto* go = engine::GameObject::Create("Source");
   auto* s = go->AddComponent<engine::AudioSource>();
-  s->clip = Tone(440, 0.1f);
+  s->clip = Tone(440, 0.5f, 0.5f, 1, 48000);
+  s->pitch = 1.5f;
   s->Play();
-  h.Step(3);
+  h.Step(12);
   EXPECT_TRUE(s->isPlaying());
-  h.Step(6);
-  EXPECT_FALSE(s->isPlaying());
+  EXPECT_NEAR(s->time(), 0.3, 0.01);
+  h.Step(10);
+  EXPECT_FALSE(s->isPlaying()) << "a third of a second at pitch 1.5";
 }
 
 TEST(AudioPlayback, MissingOutputDeviceFallsBackToTheNullDeviceWithOneWarning) {

@@ -67,18 +67,24 @@ TEST(SoundAssets, GunsImpactsWindRopeAndCurrencySoundsExist) {
   for (const char* name : kOthers) ExpectGoodSound(name, 1, 0.03f, 5.0f);
 }
 
-TEST(SoundAssets, MusicLoopsAreStereoAndLoopWithoutAJump) {
-  for (const char* name : kMusic) {
-    ExpectGoodSound(name, 2, 10.0f, 40.0f);
+TEST(SoundAssets, MusicLoopsAreStereo) {
+  for (const char* name : kMusic) ExpectGoodSound(name, 2, 10.0f, 40.0f);
+}
+
+TEST(SoundAssets, LoopsJoinWithoutAJump) {
+  for (const char* name : {"music", "music2", "windNoise", "trailSfx", "flyRocket", "flyDrone"}) {
     auto clip = engine::AudioClip::LoadSound(name);
-    ASSERT_NE(clip, nullptr);
-    // The step from the last frame to the first is no bigger than steps inside the loop.
+    ASSERT_NE(clip, nullptr) << name;
+    // The step from the last frame to the first is no bigger than the usual step inside.
     const auto& d = clip->data();
-    size_t n = d.size();
-    int seam = std::max(std::abs(d[0] - d[n - 2]), std::abs(d[1] - d[n - 1]));
-    int largest = 0;
-    for (size_t i = 2; i < n; ++i) largest = std::max(largest, std::abs(d[i] - d[i - 2]));
-    EXPECT_LE(seam, largest / 2) << name;
+    const size_t ch = static_cast<size_t>(clip->channels()), n = d.size();
+    for (size_t c = 0; c < ch; ++c) {
+      int seam = std::abs(d[c] - d[n - ch + c]);
+      double mean = 0;
+      for (size_t i = ch + c; i < n; i += ch) mean += std::abs(d[i] - d[i - ch]);
+      mean /= double(n / ch - 1);
+      EXPECT_LE(seam, 4 * mean + 50) << name << " channel " << c;
+    }
   }
 }
 
