@@ -28,6 +28,8 @@ struct DrawItem {
   int sortingOrder = 0;
   int stencilRef = 0;
   CompareFunction stencilComp = CompareFunction::Always;
+  bool hasSortPoint = false;  // else the model's origin decides the depth
+  Vector3 sortPoint{0};
   float depth = 0;  // distance along the camera's forward, filled by the renderer
   const Renderer* renderer = nullptr;
 };

@@ -157,7 +157,8 @@ void RenderService::CollectDraws(Camera& camera, const Matrix4x4& viewProjection
   }
   const Vector3 eye = camera.transform()->position();
   const Vector3 forward = camera.transform()->forward();
-  for (DrawItem& d : queue_.items()) d.depth = glm::dot(Vector3(d.model[3]) - eye, forward);
+  for (DrawItem& d : queue_.items())
+    d.depth = glm::dot((d.hasSortPoint ? d.sortPoint : Vector3(d.model[3])) - eye, forward);
 }
 
 void RenderService::SortAndBatch() {

@@ -1,5 +1,15 @@
-#include <memory>
+#include <SDL.h>
 
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/render/GlRenderDevice.h"
+#include "engine/render/GlWindow.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/Screen.h"
@@ -7,14 +17,54 @@
 #include "engine/runtime/Runtime.h"
 
 namespace engine {
+namespace {
+
+// A window, or with a screenshot path an offscreen context; null device when neither opens.
+std::unique_ptr<RenderDevice> OpenDevice(Runtime& runtime) {
+  const RuntimeOptions& o = runtime.options();
+  if (o.headless) return std::make_unique<NullRenderDevice>();
+  const bool offscreen = !o.screenshotPath.empty();
+  // Screenshots need no display: the offscreen driver still gives a real GL context.
+  if (offscreen && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  auto window = GlWindow::Open("boxfling", o.windowWidth, o.windowHeight, !offscreen);
+  if (!window) {
+    Log::Warning("no GL context: drawing nothing");
+    return std::make_unique<NullRenderDevice>();
+  }
+  int w = o.windowWidth, h = o.windowHeight;
+  if (!offscreen) window->DrawableSize(w, h);
+  Screen::SetSize(w, h);
+  GlWindow* kept = &runtime.Keep(std::shared_ptr<GlWindow>(std::move(window)));
+  return std::make_unique<GlRenderDevice>(kept, offscreen);
+}
+
+void WriteScreenshot(RenderDevice& device, const std::string& path) {
+  std::vector<uint8_t> pixels;
+  int w = 0, h = 0;
+  if (device.ReadPixels(pixels, w, h) && ImageFile::WritePng(path, w, h, pixels.data())) {
+    Log::Info("screenshot written to " + path);
+  } else {
+    Log::Error("could not write the screenshot " + path);
+  }
+}
+
+}  // namespace
 
 void InstallRender(Runtime& runtime) {
   const RuntimeOptions& o = runtime.options();
   Screen::SetSize(o.windowWidth, o.windowHeight);
-  auto service = std::make_shared<RenderService>(std::make_unique<NullRenderDevice>());
+  auto service = std::make_shared<RenderService>(OpenDevice(runtime));
   runtime.context().SetService<RenderService>(service.get());
   RenderService* renderer = &runtime.Keep(std::move(service));
   runtime.AddHook(FramePhase::Render, [renderer] { renderer->RenderFrame(); });
+  if (o.screenshotPath.empty()) return;
+  auto written = std::make_shared<bool>(false);
+  runtime.AddHook(FramePhase::Render, [renderer, written, path = o.screenshotPath, frame = o.screenshotFrame] {
+    if (*written || Time::frameCount() < frame) return;
+    *written = true;
+    WriteScreenshot(renderer->device(), path);
+    Application::Quit();
+  });
 }
 
 }  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/render/GlProgram.h"
+#include "engine/render/GlResources.h"
+#include "engine/render/InstanceData.h"
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+struct DrawCommand2D;
+class GlWindow;
+class Shader;
+
+// Draws frames with OpenGL 3.3: instanced batches, the sky, UI overlays.
+// Renders into the window, or into an offscreen framebuffer (screenshots,
+// tests) that ReadPixels reads back.
+class GlRenderDevice final : public RenderDevice {
+ public:
+  // `window` may be null when a context is already current (it is then not swapped).
+  GlRenderDevice(GlWindow* window, bool offscreen);
+  ~GlRenderDevice() override;
+
+  bool isNull() const override { return false; }
+  void BeginFrame(int width, int height) override;
+  void DrawCamera(const CameraFrame& frame) override;
+  void DrawOverlay(const DrawList2D& list, const Rect& viewport) override;
+  void EndFrame() override;
+  bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
+
+ private:
+  void EnsureFramebuffer(int width, int height);
+  void Clear(const CameraFrame& frame);
+  void DrawSky(const CameraFrame& frame);
+  void DrawBatch(const CameraFrame& frame, const DrawBatch& batch);
+  const GlProgram& UseMeshProgram(const Shader& shader, const CameraFrame& frame);
+  void ApplyRenderState(const Shader& shader);
+  void ApplyStencil(const DrawItem& item);
+  void ApplyOverlayCommand(const DrawCommand2D& command);
+
+  GlWindow* window_;
+  bool offscreen_;
+  int width_ = 0, height_ = 0;
+  uint32_t fbo_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
+  GlResources resources_;
+  std::vector<std::unique_ptr<GlProgram>> meshPrograms_;  // by ShaderKind
+  std::unique_ptr<GlProgram> sky_, ui_, uiMask_;
+  uint32_t instanceBuffer_ = 0;
+  size_t instanceCapacity_ = 0;
+  std::vector<InstanceData> instances_;
+  uint32_t uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
+  uint32_t emptyVao_ = 0;
+  uint64_t cameraSerial_ = 0;
+};
+
+}  // namespace engine
