@@ -1,0 +1,96 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/physics/PhysicMaterial.h"
+
+class btCollisionShape;
+class btCollisionObject;
+
+namespace engine {
+
+class PhysicsWorld;
+class Rigidbody;
+
+// The closest point of a collider's surface to a query point.
+struct SurfacePoint {
+  Vector3 point{0};
+  Vector3 normal{0};  // outward
+  bool inside = false;
+};
+
+// Base of the shapes that take part in the physics world. A collider under a
+// Rigidbody (on its object or a child) moves with it; any other collider is
+// static and follows its transform when the game moves it. Disabling the
+// collider (or its object) takes it out of the world and raises the exit
+// callbacks of whatever it was touching.
+class Collider : public Behaviour {
+ public:
+  Collider();
+  ~Collider() override;
+
+  bool isTrigger() const { return isTrigger_; }
+  void SetIsTrigger(bool value);
+
+  const PhysicMaterial& material() const { return material_; }
+  void SetMaterial(const PhysicMaterial& material);
+
+  // The rigid body this collider moves with: the nearest enabled one on its
+  // object or a parent; null for static colliders.
+  Rigidbody* attachedRigidbody() const;
+
+  // World-space axis-aligned bounds of the shape itself (no collision margin).
+  Bounds bounds() const;
+  // The point of the collider nearest to `position`; `position` itself when inside.
+  Vector3 ClosestPoint(const Vector3& position) const;
+  // Overlap of a sphere with this collider: outward normal and depth. Mesh
+  // colliders answer false.
+  bool SphereContact(const Vector3& center, float radius, Vector3& normal, float& depth) const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // The shape's frame in world space: its centre and rotation; sizes are scaled by absScale().
+  Vector3 worldCenter() const;
+  Quaternion worldRotation() const;
+  Vector3 absScale() const;
+
+ protected:
+  // The Bullet shape in this collider's frame, sizes already multiplied by `scale`.
+  virtual std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) = 0;
+  virtual Bounds ComputeBounds() const = 0;
+  // Closest surface point; false when the shape cannot answer (meshes).
+  virtual bool ClosestSurfacePoint(const Vector3& position, SurfacePoint& out) const = 0;
+  // Subclasses call this after a change of centre, size or mesh.
+  void GeometryChanged();
+
+  Vector3 center_{0};
+
+ private:
+  friend class PhysicsWorld;
+  friend class ContactTracker;
+  friend class Rigidbody;
+  friend class Physics;
+
+  bool isTrigger_ = false;
+  PhysicMaterial material_;
+
+  // State kept by the physics world.
+  PhysicsWorld* world_ = nullptr;
+  bool registered_ = false;
+  bool dirty_ = true;
+  uint32_t serial_ = 0;
+  std::unique_ptr<btCollisionShape> shape_;
+  std::unique_ptr<btCollisionObject> object_;  // own object: static colliders and triggers
+  Rigidbody* body_ = nullptr;                 // the body it moves with
+  int childIndex_ = -1;                       // index in the body's shape, -1 for own objects
+  uint64_t seenVersion_ = 0;
+  Vector3 builtScale_{0};
+  int builtLayer_ = -1;
+  Vector3 relPosition_{0};  // pose relative to the body, for compound children
+  Quaternion relRotation_{1, 0, 0, 0};
+};
+
+}  // namespace engine

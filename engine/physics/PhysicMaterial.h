@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+
+// Surface response of a collider. Two touching colliders use the average of
+// their values, as the game's engine does by default.
+struct PhysicMaterial {
+  float dynamicFriction = 0.6f;
+  float staticFriction = 0.6f;
+  float bounciness = 0.0f;
+};
+
+}  // namespace engine
