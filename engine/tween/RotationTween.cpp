@@ -51,7 +51,7 @@ void RotationTween::Startup() {
 }
 
 void RotationTween::Evaluate(double progress, int /*cycle*/, int increment, GotoMode /*mode*/) {
-  if (!TargetAlive()) return;
+  if (!MayWrite()) return;
   setter_(Euler(start_ + change_ * (static_cast<float>(Eased(progress)) + static_cast<float>(increment))));
 }
 

@@ -40,6 +40,7 @@ void TweenCore::SetRelative(bool relative) {
 void TweenCore::SetTarget(const Object* target) {
   hasTarget_ = target != nullptr;
   target_ = target ? target->handle() : ObjectHandle{};
+  targetAddress_ = target;
 }
 
 TweenCallbacks& TweenCore::callbacks() {
@@ -138,11 +139,13 @@ void TweenCore::Goto(double position, bool forward, int increment, GotoMode mode
   Evaluate(progress, cycle, increment + loopIncrement, mode);
 
   const bool wasComplete = complete_;
-  if (mode == GotoMode::Update) {
+  if (mode == GotoMode::Update && callbacks_) {
     Fire(&TweenCallbacks::onUpdate);
-    const int before = CompletedLoops(from);
-    complete_ = atEnd;
-    for (int i = before, after = CompletedLoops(position); i < after; ++i) Fire(&TweenCallbacks::onStepComplete);
+    if (callbacks_->onStepComplete) {
+      const int before = CompletedLoops(from);
+      complete_ = atEnd;
+      for (int i = before, after = CompletedLoops(position); i < after; ++i) Fire(&TweenCallbacks::onStepComplete);
+    }
   }
   complete_ = atEnd;
   if (complete_ && !wasComplete) Fire(&TweenCallbacks::onComplete);

@@ -63,8 +63,11 @@ class TweenCore {
   bool killed() const { return killed_; }
   bool nested() const { return parent_ != nullptr; }
   bool hasTarget() const { return hasTarget_; }
-  ObjectHandle target() const { return target_; }
+  // True for the live object at `target` (the pointer itself is never read).
+  bool TargetIs(const Object* target) const { return hasTarget_ && targetAddress_ == target && TargetAlive(); }
   bool TargetAlive() const { return !hasTarget_ || ObjectTable::IsAlive(target_); }
+  // Before writing: the manager has checked a top-level tween's target this frame.
+  bool MayWrite() const { return !parent_ || TargetAlive(); }
   uint32_t slot() const { return slot_; }
 
   // A top-level tween's frame: true when it has finished and should be killed.
@@ -114,6 +117,7 @@ class TweenCore {
   std::unique_ptr<TweenCallbacks> callbacks_;
   TimelineTween* parent_ = nullptr;
   ObjectHandle target_;
+  const Object* targetAddress_ = nullptr;
   uint32_t slot_ = 0;
   bool hasTarget_ = false;
   bool unscaled_ = false;

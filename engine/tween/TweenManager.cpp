@@ -69,11 +69,11 @@ bool TweenManager::Nest(TimelineTween& sequence, TweenCore& tween, double at) {
   return true;
 }
 
-int TweenManager::KillTarget(ObjectHandle target, bool complete) {
+int TweenManager::KillTarget(const Object* target, bool complete) {
   int killed = 0;
   for (size_t i = 0; i < active_.size(); ++i) {
     TweenCore& t = *active_[i];
-    if (Live(t) && t.hasTarget() && t.target() == target) {
+    if (Live(t) && t.TargetIs(target)) {
       Kill(t, complete);
       ++killed;
     }
@@ -91,9 +91,9 @@ int TweenManager::KillAll(bool complete) {
   return killed;
 }
 
-bool TweenManager::IsTweening(ObjectHandle target) const {
+bool TweenManager::IsTweening(const Object* target) const {
   for (const TweenCore* t : active_)
-    if (Live(*t) && t->hasTarget() && t->target() == target && t->TargetAlive()) return true;
+    if (Live(*t) && t->TargetIs(target)) return true;
   return false;
 }
 

@@ -53,9 +53,9 @@ class TweenManager {
   void Complete(TweenCore& tween, bool withCallbacks);
   // Moves a new tween into a sequence at `at` seconds.
   bool Nest(TimelineTween& sequence, TweenCore& tween, double at);
-  int KillTarget(ObjectHandle target, bool complete);
+  int KillTarget(const Object* target, bool complete);
   int KillAll(bool complete);
-  bool IsTweening(ObjectHandle target) const;
+  bool IsTweening(const Object* target) const;
   void Reserve(size_t tweens);
   // Top-level tweens alive (sequences count once).
   size_t activeCount() const;

@@ -38,7 +38,7 @@ Tween DelayedCall(float seconds, std::function<void()> callback, bool unscaled) 
 
 int Kill(const Object* target, bool complete) {
   TweenManager* manager = CurrentManager();
-  return manager && target ? manager->KillTarget(target->handle(), complete) : 0;
+  return manager && target ? manager->KillTarget(target, complete) : 0;
 }
 
 int KillAll(bool complete) {
@@ -48,7 +48,7 @@ int KillAll(bool complete) {
 
 bool IsTweening(const Object* target) {
   TweenManager* manager = CurrentManager();
-  return manager && target && manager->IsTweening(target->handle());
+  return manager && target && manager->IsTweening(target);
 }
 
 void SetCapacity(int tweens, int sequences) {

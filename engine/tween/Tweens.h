@@ -52,6 +52,14 @@ TweenOf<T> To(std::type_identity_t<std::function<T()>> getter,
   return To<T>(nullptr, std::move(getter), std::move(setter), end, duration);
 }
 
+// A plain field of an engine object (a colour, an alpha, a fill): the tween ends with
+// the object, so the pointer into it is never used after it has gone.
+template <class T>
+TweenOf<T> FieldTo(const Object* target, T* field, const T& end, float duration) {
+  if (!target || !field) return {};
+  return To<T>(target, [field] { return *field; }, [field](const T& v) { *field = v; }, end, duration);
+}
+
 // A rotation tweened through Euler angles in degrees; FastBeyond360 keeps whole turns.
 TweenOf<Vector3> RotationTo(const Object* target, std::function<Quaternion()> getter,
                             std::function<void(const Quaternion&)> setter, const Vector3& endEuler, float duration,
@@ -62,7 +70,8 @@ TweenSequence NewSequence();
 // Calls `callback` after `seconds` of game time, or of real time when `unscaled`.
 Tween DelayedCall(float seconds, std::function<void()> callback, bool unscaled);
 
-// Kills the tweens bound to `target`; with `complete` each first jumps to its end.
+// Kills the tweens bound to `target`; with `complete` each first jumps to its end. The
+// pointer only names the object: one already destroyed matches nothing.
 int Kill(const Object* target, bool complete = false);
 int KillAll(bool complete = false);
 bool IsTweening(const Object* target);

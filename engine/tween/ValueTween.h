@@ -44,7 +44,7 @@ class ValueTween final : public TweenCore, public FromSettable<T> {
   }
 
   void Evaluate(double progress, int /*cycle*/, int increment, GotoMode /*mode*/) override {
-    if (!TargetAlive()) return;
+    if (!MayWrite()) return;
     setter_(TweenValue<T>::At(start_, end_, change_, static_cast<float>(Eased(progress)), increment));
   }
 
