@@ -6,6 +6,7 @@
 #include "engine/platform/SystemInfo.h"
 #include "engine/runtime/Modules.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/services/AdOverlayView.h"
 #include "engine/services/DesktopAdMediation.h"
 #include "engine/services/DesktopPublisherLibrary.h"
 #include "engine/services/EventsJournal.h"
@@ -38,6 +39,18 @@ void InstallPlatformServices(Runtime& runtime) {
     if (auto* client = context.Service<HttpClient>()) client->Poll(context.time().realtimeSinceStartup);
     if (auto* sdk = context.Service<AdMediation>()) sdk->Update(context.time().unscaledDeltaTime);
   });
+
+  // With a window, the ads are drawn and wait for the player's close button;
+  // made on the first frame, once every subsystem is installed. Screenshot runs
+  // draw them but nobody closes them.
+  if (!options.headless) {
+    bool playerCloses = options.screenshotPath.empty();
+    runtime.AddHook(FramePhase::Input, [ads, playerCloses, made = false]() mutable {
+      if (made) return;
+      made = true;
+      AdOverlayView::Create(*ads, playerCloses);
+    });
+  }
 }
 
 }  // namespace engine
