@@ -25,7 +25,7 @@ void CameraBrain::OnDisable() {
 
 bool CameraBrain::IsBlending() const {
   if (blending_) return true;
-  if (!registry_ || !live_ || defaultBlend.isCut()) return false;
+  if (!registry_ || !hasOutput_ || defaultBlend.isCut()) return false;
   VirtualCamera* best = registry_->Best();
   return best && best != live_.get();
 }

@@ -17,8 +17,8 @@ uint32_t Hash(uint32_t x) {
   return x;
 }
 
-float LatticeGradient(int32_t i, uint32_t seed) {
-  const uint32_t h = Hash(static_cast<uint32_t>(i) * 0x9e3779b9u ^ seed);
+float LatticeGradient(uint32_t i, uint32_t seed) {
+  const uint32_t h = Hash(i * 0x9e3779b9u ^ seed);
   return static_cast<float>(h) / 4294967295.0f * 2.0f - 1.0f;
 }
 
@@ -32,9 +32,10 @@ float CameraNoise::Gradient(float x, uint32_t seed) {
   if (!std::isfinite(x) || std::fabs(x) > 1e9f) return 0;
   const float cell = std::floor(x);
   const float f = x - cell;
-  const auto i = static_cast<int32_t>(static_cast<int64_t>(cell) & 0x7fffffff);
+  // Lattice points wrap as unsigned numbers: negative cells are as good as any.
+  const auto i = static_cast<uint32_t>(static_cast<int64_t>(cell));
   const float a = LatticeGradient(i, seed) * f;
-  const float b = LatticeGradient(i + 1, seed) * (f - 1);
+  const float b = LatticeGradient(i + 1u, seed) * (f - 1);
   const float fade = f * f * f * (f * (f * 6 - 15) + 10);
   // The largest a 1D gradient noise reaches is 0.5; scale it to [-1, 1].
   return std::fmax(-1.0f, std::fmin(1.0f, 2.0f * (a + (b - a) * fade)));

@@ -84,6 +84,11 @@ void SdlEventPump::HandleWindow(const SDL_WindowEvent& e) {
       if (onFocus) onFocus(true);
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
+      // The button's release may go to another window: let go of the finger now.
+      if (mouseDown_) {
+        mouseDown_ = false;
+        input_.QueueFingerUp(kMouseKey);
+      }
       if (onFocus) onFocus(false);
       break;
     case SDL_WINDOWEVENT_MINIMIZED:

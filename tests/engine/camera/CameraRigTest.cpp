@@ -161,6 +161,22 @@ TEST_F(CameraRigTest, InterruptedBlendStartsFromWhereTheCameraIs) {
   ExpectNear(CameraPosition(), {10, 0, 0});
 }
 
+TEST_F(CameraRigTest, RemovedLiveCameraHandsOverWithABlend) {
+  Transform* t = MakeTarget("t", {0, 0, 0});
+  VirtualCamera* a = MakeVirtualCamera("a", 10, t, {0, 0, -10});
+  VirtualCamera* b = MakeVirtualCamera("b", 5, t, {-10, 0, 0});
+  h.Step();
+  Destroy(a->gameObject());
+  h.Step();  // destroyed at the end of this frame
+  EXPECT_TRUE(brain->IsBlending()) << "another camera is due";
+  h.Step();
+  EXPECT_TRUE(brain->IsBlending());
+  EXPECT_EQ(brain->ActiveVirtualCamera(), b);
+  EXPECT_LT(Distance(CameraPosition(), {0, 0, -10}), 0.5f) << "no cut to the new camera";
+  EXPECT_TRUE(h.StepUntil([&] { return !brain->IsBlending(); }, 40));
+  ExpectNear(CameraPosition(), {-10, 0, 0});
+}
+
 // Moves the follow offset each frame, as a tween of the offset would.
 class OffsetMover : public Behaviour {
  public:

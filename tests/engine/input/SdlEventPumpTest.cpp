@@ -91,6 +91,21 @@ TEST_F(SdlEventPumpTest, LeftMouseButtonIsOneFinger) {
   EXPECT_TRUE(Input::fingers().empty()) << "hovering is no touch";
 }
 
+TEST_F(SdlEventPumpTest, LosingFocusLetsGoOfTheMouseFinger) {
+  pump.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 0, 100, 160));
+  h.Step();
+  SDL_Event blur{};
+  blur.type = SDL_WINDOWEVENT;
+  blur.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  pump.Handle(blur);
+  h.Step();
+  ASSERT_EQ(Input::fingers().size(), 1u);
+  EXPECT_TRUE(Input::fingers()[0].up);
+  pump.Handle(MouseButton(SDL_MOUSEBUTTONUP, 0, 100, 160));  // the late release lifts nothing more
+  h.Step(2);
+  EXPECT_TRUE(Input::fingers().empty());
+}
+
 TEST_F(SdlEventPumpTest, OneTouchIsOneFingerWhatEverSdlSynthesises) {
   int downs = 0;
   Input::onFingerDown() += [&downs](Finger&) { ++downs; };
