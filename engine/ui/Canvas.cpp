@@ -49,7 +49,6 @@ void Canvas::UpdateRoot(int width, int height) {
   auto* scaler = GetComponent<CanvasScaler>();
   scaleFactor_ = scaler && scaler->enabled() ? scaler->ComputeScaleFactor(width, height) : 1.0f;
   if (!(scaleFactor_ > 0)) scaleFactor_ = 1;
-  if (scaler) referencePixelsPerUnit = scaler->referencePixelsPerUnit;
   RectTransform* rt = rectTransform();
   if (!rt) return;
   rt->SetAnchors({0, 0}, {0, 0});

@@ -23,7 +23,6 @@ class Canvas : public UIBehaviour {
   float planeDistance = 100;
   int sortingOrder = 0;
   bool overrideSorting = false;
-  float referencePixelsPerUnit = 100;
 
   // Canvas units to screen pixels (the canvas scaler's result).
   float scaleFactor() const { return scaleFactor_; }

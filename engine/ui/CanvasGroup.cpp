@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UIComponentIndex.h"
 
 namespace engine {
 namespace {
@@ -8,11 +9,12 @@ namespace {
 // after a group that ignores its parents.
 template <class F>
 void ForEachGroup(const GameObject* go, F&& visit) {
+  const UIComponentIndex& index = UIBehaviour::Index();
   for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
     bool stop = false;
-    for (auto& c : t->gameObject()->components()) {
-      auto* g = dynamic_cast<CanvasGroup*>(c.get());
-      if (!g || !g->enabled()) continue;
+    for (UIBehaviour* c : index.Of(t->gameObject())) {
+      if (!(c->uiKind() & UIBehaviour::kCanvasGroup) || !c->enabled()) continue;
+      auto* g = static_cast<CanvasGroup*>(c);
       if (!visit(*g)) return;
       stop = stop || g->ignoreParentGroups;
     }

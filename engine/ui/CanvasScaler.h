@@ -16,7 +16,6 @@ class CanvasScaler : public UIBehaviour {
   Vector2 referenceResolution{1080, 1920};
   float matchWidthOrHeight = 0;
   float scaleFactor = 1;  // ConstantPixelSize
-  float referencePixelsPerUnit = 100;
 
   float ComputeScaleFactor(int screenWidth, int screenHeight) const;
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIComponentIndex.h"
 
 namespace engine {
 namespace {
@@ -38,17 +39,17 @@ Rect CanvasWalker::ScreenRect(Canvas& canvas, Transform& t) {
 }
 
 void CanvasWalker::Walk(Canvas& canvas, Visitor& visitor) {
-  Visit(canvas, *canvas.transform(), State{}, visitor, true);
+  Visit(canvas, UIBehaviour::Index(), *canvas.transform(), State{}, visitor, true);
 }
 
-void CanvasWalker::Visit(Canvas& canvas, Transform& t, State s, Visitor& visitor, bool root) {
+void CanvasWalker::Visit(Canvas& canvas, const UIComponentIndex& index, Transform& t, State s, Visitor& visitor,
+                         bool root) {
   GameObject* go = t.gameObject();
   if (!go->activeInHierarchy()) return;
   Graphic* graphic = nullptr;
   bool mask = false, hiddenMask = false, rectMask = false;
-  for (auto& c : go->components()) {
-    auto* ui = dynamic_cast<UIBehaviour*>(c.get());
-    if (!ui || !ui->enabled()) continue;
+  for (UIBehaviour* ui : index.Of(go)) {
+    if (!ui->enabled()) continue;
     unsigned kind = ui->uiKind();
     if (kind & UIBehaviour::kCanvas) {
       if (!root && static_cast<Canvas*>(ui)->overrideSorting) return;
@@ -84,7 +85,7 @@ void CanvasWalker::Visit(Canvas& canvas, Transform& t, State s, Visitor& visitor
     visitor.OnGraphic(*graphic, s);
   }
   if (rectMask) Clip(inner, ScreenRect(canvas, t));
-  for (Transform* child : t.children()) Visit(canvas, *child, inner, visitor, false);
+  for (Transform* child : t.children()) Visit(canvas, index, *child, inner, visitor, false);
 }
 
 }  // namespace engine

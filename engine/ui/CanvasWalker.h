@@ -6,6 +6,7 @@ namespace engine {
 class Canvas;
 class Graphic;
 class Transform;
+class UIComponentIndex;
 
 // Walks a canvas's active objects in drawing order (parents before children,
 // children in sibling order), carrying what enclosing components impose:
@@ -39,7 +40,8 @@ class CanvasWalker {
   static Rect ScreenRect(Canvas& canvas, Transform& rect);
 
  private:
-  static void Visit(Canvas& canvas, Transform& t, State state, Visitor& visitor, bool root);
+  static void Visit(Canvas& canvas, const UIComponentIndex& index, Transform& t, State state, Visitor& visitor,
+                    bool root);
 };
 
 }  // namespace engine

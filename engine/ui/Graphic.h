@@ -18,6 +18,7 @@ class Material;
 class Graphic : public UIBehaviour, public ILayoutElement {
  public:
   unsigned uiKind() const override { return kGraphic; }
+  ILayoutElement* layoutElement() override { return this; }
 
   Color color = Color::White();
   // Pointer hits: false lets events through to what lies below.

@@ -42,10 +42,11 @@ bool Image::InputsChanged() {
 }
 
 float Image::UnitsPerPixel() const {
-  float ref = 100;
-  if (Canvas* c = canvas()) ref = c->referencePixelsPerUnit;
-  float spritePpu = sprite ? sprite->pixelsPerUnit : 100;
-  float m = (spritePpu / std::max(ref, 1e-3f)) * std::max(pixelsPerUnitMultiplier, 1e-3f);
+  // Canvases take 100 sprite pixels per unit of reference: a sprite of the
+  // default density is drawn one canvas unit per pixel.
+  constexpr float kReferencePixelsPerUnit = 100;
+  float spritePpu = sprite ? sprite->pixelsPerUnit : kReferencePixelsPerUnit;
+  float m = (spritePpu / kReferencePixelsPerUnit) * std::max(pixelsPerUnitMultiplier, 1e-3f);
   return 1.0f / m;
 }
 

@@ -8,6 +8,7 @@ namespace engine {
 class LayoutElement : public UIBehaviour, public ILayoutElement {
  public:
   unsigned uiKind() const override { return kLayoutElement; }
+  ILayoutElement* layoutElement() override { return this; }
 
   bool ignoreLayout = false;
   float minWidthValue = -1, minHeightValue = -1;

@@ -22,6 +22,7 @@ struct RectOffset {
 class LayoutGroup : public UIBehaviour, public ILayoutElement {
  public:
   unsigned uiKind() const override { return kLayoutGroup; }
+  ILayoutElement* layoutElement() override { return this; }
 
   RectOffset padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;

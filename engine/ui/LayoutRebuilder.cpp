@@ -3,25 +3,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIComponentIndex.h"
 
 namespace engine {
-
-void LayoutRebuilder::Rebuild(Transform& t) {
+namespace {
+void Visit(const UIComponentIndex& index, Transform& t) {
   GameObject* go = t.gameObject();
   if (!go->activeInHierarchy()) return;
-  for (auto& c : go->components()) {
-    auto* ui = dynamic_cast<UIBehaviour*>(c.get());
-    if (!ui || !ui->enabled()) continue;
-    if (ui->uiKind() & UIBehaviour::kSizeFitter) static_cast<ContentSizeFitter*>(ui)->SetLayout();
-  }
-  for (auto& c : go->components()) {
-    auto* ui = dynamic_cast<UIBehaviour*>(c.get());
-    if (!ui || !ui->enabled()) continue;
-    if (ui->uiKind() & UIBehaviour::kLayoutGroup) static_cast<LayoutGroup*>(ui)->SetLayout();
-  }
-  if (auto* rt = dynamic_cast<RectTransform*>(&t)) rt->rect();
-  for (Transform* child : t.children()) Rebuild(*child);
+  const auto& ui = index.Of(go);
+  for (UIBehaviour* c : ui)
+    if (c->enabled() && (c->uiKind() & UIBehaviour::kSizeFitter)) static_cast<ContentSizeFitter*>(c)->SetLayout();
+  for (UIBehaviour* c : ui)
+    if (c->enabled() && (c->uiKind() & UIBehaviour::kLayoutGroup)) static_cast<LayoutGroup*>(c)->SetLayout();
+  for (Transform* child : t.children()) Visit(index, *child);
 }
+}  // namespace
+
+void LayoutRebuilder::Rebuild(Transform& root) { Visit(UIBehaviour::Index(), root); }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIComponentIndex.h"
 
 namespace engine {
 namespace {
@@ -12,10 +13,9 @@ template <class F>
 float Query(RectTransform& rect, F&& get, float fallback) {
   float value = fallback;
   int bestPriority = -1 << 30;
-  for (auto& c : rect.gameObject()->components()) {
-    auto* e = dynamic_cast<ILayoutElement*>(c.get());
-    auto* b = dynamic_cast<Behaviour*>(c.get());
-    if (!e || (b && !b->enabled())) continue;
+  for (UIBehaviour* c : UIBehaviour::Index().Of(rect.gameObject())) {
+    ILayoutElement* e = c->enabled() ? c->layoutElement() : nullptr;
+    if (!e) continue;
     float v = get(*e);
     if (v < 0) continue;
     int p = e->layoutPriority();
@@ -44,10 +44,9 @@ float LayoutUtility::GetFlexibleSize(RectTransform& rect, int axis) {
 }
 
 bool LayoutUtility::IgnoresLayout(RectTransform& rect) {
-  for (auto& c : rect.gameObject()->components()) {
-    auto* e = dynamic_cast<LayoutElement*>(c.get());
-    if (e && e->enabled() && e->ignoreLayout) return true;
-  }
+  for (UIBehaviour* c : UIBehaviour::Index().Of(rect.gameObject()))
+    if (c->enabled() && (c->uiKind() & UIBehaviour::kLayoutElement) && static_cast<LayoutElement*>(c)->ignoreLayout)
+      return true;
   return false;
 }
 

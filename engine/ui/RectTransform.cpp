@@ -4,7 +4,7 @@
 
 namespace engine {
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const { return parentRect_; }
 
 Vector2 RectTransform::ParentSize() const {
   RectTransform* p = parentRect();
@@ -71,6 +71,7 @@ void RectTransform::ResolveTree() {
 }
 
 void RectTransform::OnParentChanged() {
+  parentRect_ = dynamic_cast<RectTransform*>(parent());
   // Reparenting that kept the world position moved the local one: the anchored
   // position follows it. Reparenting that kept local values keeps it as it was.
   if (localPosition() != writtenLocal_) {
@@ -101,6 +102,7 @@ const Rect& RectTransform::rect() const {
 
 void RectTransform::SetAnchoredPosition(const Vector2& v) {
   SyncFromTransform();
+  if (v == anchoredPosition_ && !rectDirty_) return;
   anchoredPosition_ = v;
   Resolve();
   WriteLocalPosition();

@@ -82,6 +82,7 @@ class RectTransform : public Transform {
   Vector2 pivot_{0.5f, 0.5f};
   Vector2 sizeDelta_{100, 100};
   mutable Vector2 anchoredPosition_{0, 0};
+  RectTransform* parentRect_ = nullptr;
 
   mutable Rect rect_{-50, -50, 100, 100};
   mutable bool rectDirty_ = true;

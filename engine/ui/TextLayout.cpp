@@ -55,6 +55,31 @@ TextLayout::~TextLayout() { hb_buffer_destroy(buffer_); }
 void TextLayout::Build(std::string_view text, const TextSettings& settings, const Rect& rect) {
   settings_ = settings;
   if (!settings_.font) settings_.font = Font::Default();
+  // Shaping is in font units: a new rectangle or pixel scale only re-breaks and re-places.
+  const bool sameShape = shaped_ && shapedText_ == text && shapedFont_ == settings_.font &&
+                         shapedSize_ == settings.fontSize && shapedBold_ == settings.bold &&
+                         shapedRich_ == settings.richText;
+  if (!sameShape) Shape(text, settings);
+  lines_.clear();
+  const int n = static_cast<int>(styled_.chars.size());
+  const bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
+  int start = 0;
+  for (int i = 0; i <= n; ++i) {
+    if (i < n && styled_.chars[static_cast<size_t>(i)] != '\n') continue;
+    BreakLines(start, i, rect.width, wrap);
+    start = i + 1;
+  }
+  for (Line& line : lines_) MeasureLine(line);
+  Place(rect);
+}
+
+void TextLayout::Shape(std::string_view text, const TextSettings& settings) {
+  shapedText_.assign(text);
+  shapedFont_ = settings_.font;
+  shapedSize_ = settings.fontSize;
+  shapedBold_ = settings.bold;
+  shapedRich_ = settings.richText;
+  shaped_ = true;
   TextStyle base;
   base.size = std::max(0.0f, settings.fontSize);
   base.bold = settings.bold;
@@ -64,8 +89,6 @@ void TextLayout::Build(std::string_view text, const TextSettings& settings, cons
   charAdvance_.assign(static_cast<size_t>(n), 0.0f);
   runs_.clear();
   glyphs_.clear();
-  lines_.clear();
-  const bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
   int start = 0;
   for (int i = 0; i <= n; ++i) {
     if (i < n && styled_.chars[static_cast<size_t>(i)] != '\n') continue;
@@ -73,11 +96,8 @@ void TextLayout::Build(std::string_view text, const TextSettings& settings, cons
       ComputeLevels(start, i);
       Itemize(start, i);
     }
-    BreakLines(start, i, rect.width, wrap);
     start = i + 1;
   }
-  for (Line& line : lines_) MeasureLine(line);
-  Place(rect);
 }
 
 void TextLayout::ComputeLevels(int start, int end) {

@@ -86,6 +86,7 @@ class TextLayout {
   Vector2 size() const { return size_; }
 
  private:
+  void Shape(std::string_view text, const TextSettings& settings);
   void Itemize(int start, int end);
   FontFace* ChooseFace(char32_t c, bool bold, FontFace* previous, bool weak) const;
   void CloseRun(Run run);
@@ -108,6 +109,12 @@ class TextLayout {
   int visibleLines_ = 0;
   Vector2 size_{0, 0};
   hb_buffer_t* buffer_;
+  // What the shaped runs were made from.
+  bool shaped_ = false;
+  std::string shapedText_;
+  Font* shapedFont_ = nullptr;
+  float shapedSize_ = 0;
+  bool shapedBold_ = false, shapedRich_ = true;
   // Scratch for FriBidi.
   std::vector<uint32_t> bidiTypes_, bidiBrackets_;
   mutable std::vector<int> order_;

@@ -1,10 +1,22 @@
 #include "engine/ui/UIBehaviour.h"
 
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIComponentIndex.h"
 
 namespace engine {
 
-RectTransform* UIBehaviour::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+void UIBehaviour::OnAttached() {
+  rect_ = dynamic_cast<RectTransform*>(transform());
+  index_ = &Context::Current().Extension<UIComponentIndex>();
+  index_->Add(gameObject(), this);
+}
+
+UIBehaviour::~UIBehaviour() {
+  if (index_) index_->Remove(gameObject(), this);
+}
+
+UIComponentIndex& UIBehaviour::Index() { return Context::Current().Extension<UIComponentIndex>(); }
 
 }  // namespace engine
