@@ -9,6 +9,7 @@
 #include "game/core/LevelController.h"
 #include "game/core/SceneRefs.h"
 #include "game/core/TrashBin.h"
+#include "game/ui/screens/UIGameplay.h"
 
 namespace game {
 
