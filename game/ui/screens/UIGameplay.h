@@ -7,6 +7,8 @@ namespace game {
 class UIGameplay : public engine::Behaviour {
  public:
   void Init();
+  // The slingshot is the launcher (remote launcher_setting 1).
+  static bool IsSlingshot();
   bool initialized() const { return initialized_; }
 
  private:
