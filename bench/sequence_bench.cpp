@@ -2,36 +2,17 @@
 // allocations per frame.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/sequence/SequenceScheduler.h"
 #include "engine/sequence/Sequences.h"
 #include "support/EngineHarness.h"
 
-// The same weak allocation hook as the tween benchmark (either definition may win).
-__attribute__((weak)) long long boxfling_bench_allocations = 0;
-#if !defined(__SANITIZE_ADDRESS__)
-__attribute__((weak)) void* operator new(std::size_t size) {
-  __atomic_add_fetch(&boxfling_bench_allocations, 1, __ATOMIC_RELAXED);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-#endif
+// Counted by the hook in tween_bench.cpp.
+long long BenchAllocations();
+double BenchAllocationsPerFrame(long long allocations, benchmark::IterationCount frames);
 
 namespace {
-
-long long Allocations() { return __atomic_load_n(&boxfling_bench_allocations, __ATOMIC_RELAXED); }
-
-bool CountingWorks() {
-  const long long before = Allocations();
-  void* probe = ::operator new(16);  // a direct call, which the compiler may not elide
-  benchmark::DoNotOptimize(probe);
-  ::operator delete(probe);
-  return Allocations() != before;
-}
 
 class Host : public engine::Behaviour {};
 
@@ -65,15 +46,14 @@ void BM_SequenceResume(benchmark::State& state) {
     scheduler->RunUpdate();
   };
   frame();
-  const long long before = Allocations();
+  const long long before = BenchAllocations();
   resumes = 0;
   for (auto _ : state) frame();
-  const long long allocations = Allocations() - before;
+  const long long allocations = BenchAllocations() - before;
   state.counters["ns_per_resume"] =
       benchmark::Counter(static_cast<double>(resumes), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
                          benchmark::Counter::kIs1000);
-  state.counters["allocs_per_frame"] =
-      CountingWorks() ? static_cast<double>(allocations) / static_cast<double>(state.iterations()) : -1;
+  state.counters["allocs_per_frame"] = BenchAllocationsPerFrame(allocations, state.iterations());
   state.counters["running"] = static_cast<double>(scheduler->runningCount());
 }
 BENCHMARK(BM_SequenceResume<EveryFrame>)->Name("BM_SequenceResume_NextFrame")->Arg(1000);

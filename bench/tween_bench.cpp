@@ -12,9 +12,9 @@
 #include "engine/tween/Tweens.h"
 #include "support/EngineHarness.h"
 
-// Allocation counting for this executable's benchmarks. Weak, so another benchmark
-// file may define the same hook (or its own) without a clash; when someone else's
-// operator new wins, the counters below report -1 instead of a wrong zero.
+// Allocation counting for this executable's benchmarks (the sequence benchmark uses it
+// too). Weak, so another benchmark file may bring its own operator new without a
+// clash; when that one wins, the counters below report -1 instead of a wrong zero.
 __attribute__((weak)) long long boxfling_bench_allocations = 0;
 #if !defined(__SANITIZE_ADDRESS__)
 __attribute__((weak)) void* operator new(std::size_t size) {
@@ -24,17 +24,19 @@ __attribute__((weak)) void* operator new(std::size_t size) {
 }
 #endif
 
-namespace {
+long long BenchAllocations() { return __atomic_load_n(&boxfling_bench_allocations, __ATOMIC_RELAXED); }
 
-long long Allocations() { return __atomic_load_n(&boxfling_bench_allocations, __ATOMIC_RELAXED); }
-
-bool CountingWorks() {
-  const long long before = Allocations();
+// -1 when the count can't be trusted.
+double BenchAllocationsPerFrame(long long allocations, benchmark::IterationCount frames) {
+  const long long before = BenchAllocations();
   void* probe = ::operator new(16);  // a direct call, which the compiler may not elide
   benchmark::DoNotOptimize(probe);
   ::operator delete(probe);
-  return Allocations() != before;
+  if (BenchAllocations() == before) return -1;
+  return static_cast<double>(allocations) / static_cast<double>(frames);
 }
+
+namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
@@ -45,14 +47,13 @@ void RunFrames(benchmark::State& state, Setup setup) {
   const int count = static_cast<int>(state.range(0));
   setup(count);
   for (int i = 0; i < 3; ++i) manager->Update(kFrame, kFrame);  // every tween started
-  const long long before = Allocations();
+  const long long before = BenchAllocations();
   for (auto _ : state) manager->Update(kFrame, kFrame);
-  const long long allocations = Allocations() - before;
+  const long long allocations = BenchAllocations() - before;
   state.counters["ns_per_tween"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * count,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
-  state.counters["allocs_per_frame"] =
-      CountingWorks() ? static_cast<double>(allocations) / static_cast<double>(state.iterations()) : -1;
+  state.counters["allocs_per_frame"] = BenchAllocationsPerFrame(allocations, state.iterations());
   state.counters["live"] = static_cast<double>(manager->activeCount());
 }
 

@@ -29,6 +29,14 @@ TEST_F(TweenTest, DefaultEaseIsOutQuadOnScaledTime) {
   EXPECT_FLOAT_EQ(value, 1.0f);
 }
 
+TEST_F(TweenTest, ACurveEaseShapesTheTween) {
+  ToValue(8, 1).SetEase([](float t) { return t * t * t; });
+  Play(0.5);
+  EXPECT_NEAR(value, 1, 1e-4f);
+  Play(0.5);
+  EXPECT_FLOAT_EQ(value, 8);
+}
+
 TEST_F(TweenTest, YoyoPulseRunsOnRealTimeWhileTheTimeScaleIsZero) {
   Transform* t = GameObject::Create("button")->transform();
   Scale(*t, 1.05f, 0.4f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine).SetUpdate(true);
