@@ -42,10 +42,10 @@ void SdlEventPump::Handle(const SDL_Event& event) {
       Application::Quit();
       break;
     case SDL_APP_WILLENTERBACKGROUND:
-      if (onPause) onPause(true);
+      Pause(true);
       break;
     case SDL_APP_DIDENTERFOREGROUND:
-      if (onPause) onPause(false);
+      Pause(false);
       break;
     case SDL_WINDOWEVENT:
       HandleWindow(event.window);
@@ -81,7 +81,7 @@ void SdlEventPump::HandleWindow(const SDL_WindowEvent& e) {
       break;
     }
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-      if (onFocus) onFocus(true);
+      Focus(true);
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       // The button's release may go to another window: let go of the finger now.
@@ -89,17 +89,25 @@ void SdlEventPump::HandleWindow(const SDL_WindowEvent& e) {
         mouseDown_ = false;
         input_.QueueFingerUp(kMouseKey);
       }
-      if (onFocus) onFocus(false);
+      Focus(false);
       break;
     case SDL_WINDOWEVENT_MINIMIZED:
-      if (onPause) onPause(true);
+      Pause(true);
       break;
     case SDL_WINDOWEVENT_RESTORED:
-      if (onPause) onPause(false);
+      Pause(false);
       break;
     default:
       break;
   }
+}
+
+void SdlEventPump::Pause(bool paused) {
+  if (onPause) onPause(paused);
+}
+
+void SdlEventPump::Focus(bool focused) {
+  if (onFocus) onFocus(focused);
 }
 
 void SdlEventPump::HandleTouch(const SDL_TouchFingerEvent& e) {

@@ -33,6 +33,8 @@ class SdlEventPump {
 
  private:
   void HandleWindow(const SDL_WindowEvent& e);
+  void Pause(bool paused);
+  void Focus(bool focused);
   void HandleTouch(const SDL_TouchFingerEvent& e);
   void HandleMouseButton(const SDL_MouseButtonEvent& e);
   void HandleMouseMotion(const SDL_MouseMotionEvent& e);
