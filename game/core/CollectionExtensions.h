@@ -1,5 +1,9 @@
 #pragma once
+#include <algorithm>
+#include <cstdint>
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -41,6 +45,28 @@ class CollectionExtensions {
     if (!generator) return GetRandom(list, 0);
     int draw = generator->NextInt();
     return list[static_cast<size_t>(draw % static_cast<int>(list.size()))];
+  }
+
+  // Orders the elements by a fresh random key each.
+  template <class T>
+  static std::vector<T> Shuffle(const std::vector<T>& list) {
+    std::vector<std::pair<uint32_t, T>> keyed;
+    keyed.reserve(list.size());
+    for (const T& e : list) keyed.emplace_back(engine::Random::state().Next(), e);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<T> out;
+    out.reserve(list.size());
+    for (auto& [k, e] : keyed) out.push_back(std::move(e));
+    return out;
+  }
+
+  // Logs every element followed by ", ".
+  template <class T, class ToText>
+  static std::string JoinToString(const std::vector<T>& list, ToText&& toText) {
+    std::string s;
+    for (const T& e : list) s += toText(e) + ", ";
+    engine::Log::Info(s);
+    return s;
   }
 
   template <class T>

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Preferences.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/SceneRefs.h"
 #include "game/core/UpgradesData.h"
 #include "game/publishing/Kelvora.h"
@@ -77,7 +78,7 @@ void GameManager::OnGameLoaded(bool ok, std::optional<SaveData> record) {
 void GameManager::InitAfterLoad() {
   saveData()->unlocks.Init();
   if (UpgradesData* upgrades = SceneRefs::upgradesData()) upgrades->Init();
-  // The tween library grows as needed; no capacity has to be set up front.
+  engine::tween::SetCapacity(1000, 200);
 }
 
 void GameManager::SaveGame() {
@@ -95,6 +96,7 @@ void GameManager::ResetGame() {
 }
 
 void GameManager::RestartScene() {
+  engine::tween::KillAll(false);
   SaveGame();
   engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name());
 }

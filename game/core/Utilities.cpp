@@ -2,9 +2,14 @@
 
 #include <chrono>
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Layers.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/core/Random.h"
 #include "game/core/GameUtils.h"
 #include "game/core/TransformExtensions.h"
@@ -173,5 +178,142 @@ std::string Utilities::ColorPrint(const std::string& text, const std::string& he
 
 bool Utilities::CoinFlip() { return engine::Random::Range(0, 2) == 0; }
 bool Utilities::CoinFlip(MTRandom& generator) { return generator.NextInt() % 3 == 0; }
+
+}  // namespace game
+
+namespace game {
+namespace {
+// A critically damped spring towards the target, as the engine's smooth damp.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+  smoothTime = std::max(0.0001f, smoothTime);
+  float omega = 2.0f / smoothTime;
+  float x = omega * dt;
+  float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  float change = current - target;
+  float temp = (velocity + omega * change) * dt;
+  velocity = (velocity - omega * temp) * e;
+  float out = target + (change + temp) * e;
+  if ((target - current > 0.0f) == (out > target)) {
+    out = target;
+    velocity = (out - target) / dt;
+  }
+  return out;
+}
+
+std::vector<float> KeyTimes(const engine::Gradient& a, const engine::Gradient& b, bool colors) {
+  std::vector<float> times;
+  if (colors) {
+    for (auto& k : a.colorKeys()) times.push_back(k.time);
+    for (auto& k : b.colorKeys()) times.push_back(k.time);
+  } else {
+    for (auto& k : a.alphaKeys()) times.push_back(k.time);
+    for (auto& k : b.alphaKeys()) times.push_back(k.time);
+  }
+  std::sort(times.begin(), times.end());
+  times.erase(std::unique(times.begin(), times.end()), times.end());
+  return times;
+}
+}  // namespace
+
+engine::Vector3 Utilities::WorldToWorld(const engine::Vector3& point, const engine::Camera& from,
+                                        const engine::Camera& to) {
+  return to.ViewportToWorldPoint(from.WorldToViewportPoint(point));
+}
+
+engine::Vector3 Utilities::WorldToAnotherCameraWorld(const engine::Vector3& point, const std::string& cameraTag) {
+  engine::Camera* main = engine::Camera::main();
+  engine::GameObject* tagged = engine::FindWithTag(cameraTag);
+  engine::Camera* other = tagged ? tagged->GetComponent<engine::Camera>() : nullptr;
+  if (!main || !other) return point;
+  return WorldToWorld(point, *main, *other);
+}
+
+engine::GameObject* Utilities::LoadPrefabOnUI(const engine::Prefab& prefab, engine::Transform* parent,
+                                              const engine::Vector3& localScale) {
+  engine::GameObject* go = engine::Instantiate(prefab, parent);
+  if (!go) return nullptr;
+  go->transform()->SetLocalScale(localScale);
+  go->transform()->SetLocalPosition(engine::Vector3(0));
+  SetLayer(go, "UI");
+  return go;
+}
+
+engine::GameObject* Utilities::CreateEmptyObject(const std::string& name, engine::Transform* parent,
+                                                 const std::string& layerName) {
+  engine::GameObject* go = engine::GameObject::Create(name, parent);
+  SetLayer(go, layerName);
+  return go;
+}
+
+engine::GameObject* Utilities::CreateObject(const engine::Prefab& prefab, engine::Transform* parent, bool worldSpace,
+                                            const std::string& layerName) {
+  engine::GameObject* go = engine::Instantiate(prefab, parent, worldSpace);
+  if (go) SetLayer(go, layerName);
+  return go;
+}
+
+engine::GameObject* Utilities::CreateObject(const engine::Prefab& prefab, const engine::Vector3& position,
+                                            const engine::Quaternion& rotation, const std::string& layerName) {
+  return CreateObject(prefab, position, rotation, nullptr, layerName);
+}
+
+engine::GameObject* Utilities::CreateObject(const engine::Prefab& prefab, const engine::Vector3& position,
+                                            const engine::Quaternion& rotation, engine::Transform* parent,
+                                            const std::string& layerName) {
+  engine::GameObject* go = engine::Instantiate(prefab, position, rotation, parent);
+  if (go) SetLayer(go, layerName);
+  return go;
+}
+
+engine::Gradient Utilities::Lerp(const engine::Gradient& a, const engine::Gradient& b, float t, bool noAlpha,
+                                 bool noColor) {
+  std::vector<engine::GradientColorKey> colors;
+  std::vector<engine::GradientAlphaKey> alphas;
+  if (!noColor) {
+    for (float time : KeyTimes(a, b, true)) {
+      colors.push_back({engine::Lerp(a.Evaluate(time), b.Evaluate(time), t).WithAlpha(1), time});
+    }
+  }
+  if (!noAlpha) {
+    for (float time : KeyTimes(a, b, false)) {
+      alphas.push_back({engine::Mathf::Lerp(a.Evaluate(time).a, b.Evaluate(time).a, t), time});
+    }
+  }
+  return engine::Gradient(std::move(colors), std::move(alphas));
+}
+
+engine::Gradient Utilities::LerpGradient(const engine::Gradient& a, const engine::Gradient& b, float t) {
+  return Lerp(a, b, t, false, false);
+}
+engine::Gradient Utilities::LerpGradientNoAlpha(const engine::Gradient& a, const engine::Gradient& b, float t) {
+  return Lerp(a, b, t, true, false);
+}
+engine::Gradient Utilities::LerpGradientNoColor(const engine::Gradient& a, const engine::Gradient& b, float t) {
+  return Lerp(a, b, t, false, true);
+}
+
+engine::Vector3 Utilities::SmoothDampVec3(const engine::Vector3& current, const engine::Vector3& target,
+                                          engine::Vector3& velocity, float smoothTime) {
+  float dt = engine::Time::deltaTime();
+  if (dt <= 0) return current;
+  return {SmoothDamp(current.x, target.x, velocity.x, smoothTime, dt),
+          SmoothDamp(current.y, target.y, velocity.y, smoothTime, dt),
+          SmoothDamp(current.z, target.z, velocity.z, smoothTime, dt)};
+}
+
+engine::Vector3 Utilities::SmoothDampVec3Angle(const engine::Vector3& current, const engine::Vector3& target,
+                                               engine::Vector3& velocity, float smoothTime) {
+  engine::Vector3 near(current.x + engine::Mathf::DeltaAngle(current.x, target.x),
+                       current.y + engine::Mathf::DeltaAngle(current.y, target.y),
+                       current.z + engine::Mathf::DeltaAngle(current.z, target.z));
+  return SmoothDampVec3(current, near, velocity, smoothTime);
+}
+
+engine::GameObject* Utilities::CreateNormalGizmo(const engine::GameObject& reference, const engine::Vector3& position,
+                                                 const engine::Quaternion& rotation) {
+  engine::GameObject* go = engine::GameObject::Create(reference.name + "_sample");
+  go->transform()->SetPositionAndRotation(position, rotation);
+  return go;
+}
 
 }  // namespace game

@@ -6,7 +6,16 @@
 #include "engine/core/JsonRecord.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Random.h"
+#include "engine/render/Gradient.h"
 #include "game/core/MTRandom.h"
+
+#include <optional>
+
+namespace engine {
+class Camera;
+}
 
 namespace game {
 
@@ -95,6 +104,29 @@ struct JsonWrap2 {
   }
 };
 
+// Three-level arrays; no caller reads them, kept with the other readers.
+template <class T>
+struct JsonWrap3 {
+  std::vector<std::vector<std::vector<T>>> array;
+  JSON_FIELDS(JsonWrap3, array)
+
+  static std::vector<std::vector<std::vector<T>>> FromJson(const std::string& text, const std::string& fallback) {
+    auto direct = engine::json::FromJsonText<JsonWrap3>(text);
+    if (direct) return direct->array;
+    auto wrapped = engine::json::FromJsonText<JsonWrap3>("{ \"array\" : " + text + " }");
+    if (wrapped) return wrapped->array;
+    JsonWrap<T>::Warn(text, fallback, "Invalid JSON");
+    if (!fallback.empty()) return FromJson(fallback, "");
+    return {};
+  }
+};
+
+// Progress messages of the start-up; deliberately silent.
+class DebugLog {
+ public:
+  static void Log(const std::string&) {}
+};
+
 // General helpers with live callers: layers, ranged draws on the level generator.
 class Utilities {
  public:
@@ -132,6 +164,58 @@ class Utilities {
   static std::string ColorPrint(const std::string& text, const std::string& hexColor);
   static bool CoinFlip();
   static bool CoinFlip(MTRandom& generator);
+
+  // The point's viewport position in `from`, turned back into a world point by `to` at the same depth.
+  static engine::Vector3 WorldToWorld(const engine::Vector3& point, const engine::Camera& from, const engine::Camera& to);
+  static engine::Vector3 WorldToAnotherCameraWorld(const engine::Vector3& point, const std::string& cameraTag);
+  // A copy of a template under a UI parent: local scale set, local position zero, layer "UI".
+  static engine::GameObject* LoadPrefabOnUI(const engine::Prefab& prefab, engine::Transform* parent,
+                                            const engine::Vector3& localScale);
+  static engine::GameObject* CreateEmptyObject(const std::string& name, engine::Transform* parent,
+                                               const std::string& layerName);
+  static engine::GameObject* CreateObject(const engine::Prefab& prefab, engine::Transform* parent, bool worldSpace,
+                                          const std::string& layerName);
+  static engine::GameObject* CreateObject(const engine::Prefab& prefab, const engine::Vector3& position,
+                                          const engine::Quaternion& rotation, const std::string& layerName);
+  static engine::GameObject* CreateObject(const engine::Prefab& prefab, const engine::Vector3& position,
+                                          const engine::Quaternion& rotation, engine::Transform* parent,
+                                          const std::string& layerName);
+  // Gradients with keys at every key time of both, each the blend of both at that time by t.
+  static engine::Gradient LerpGradient(const engine::Gradient& a, const engine::Gradient& b, float t);
+  static engine::Gradient LerpGradientNoAlpha(const engine::Gradient& a, const engine::Gradient& b, float t);
+  static engine::Gradient LerpGradientNoColor(const engine::Gradient& a, const engine::Gradient& b, float t);
+  static engine::Gradient Lerp(const engine::Gradient& a, const engine::Gradient& b, float t, bool noAlpha,
+                               bool noColor);
+  static engine::Vector3 SmoothDampVec3(const engine::Vector3& current, const engine::Vector3& target,
+                                        engine::Vector3& velocity, float smoothTime);
+  static engine::Vector3 SmoothDampVec3Angle(const engine::Vector3& current, const engine::Vector3& target,
+                                             engine::Vector3& velocity, float smoothTime);
+  static engine::GameObject* CreateNormalGizmo(const engine::GameObject& reference, const engine::Vector3& position,
+                                               const engine::Quaternion& rotation);
+  // The first value whose cumulative chance reaches a random r in [0, 1]; the first
+  // value when the lists differ or nothing matches; nothing for an empty list.
+  template <class T>
+  static std::optional<T> WeightedRandom(const std::vector<T>& values, const std::vector<float>& chances) {
+    if (values.empty()) return std::nullopt;
+    if (values.size() != chances.size()) return values.front();
+    float r = engine::Random::value();
+    float sum = 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+      sum += chances[i];
+      if (sum >= r) return values[i];
+    }
+    return values.front();
+  }
+  template <class T, class ToText>
+  static void LogEnumerable(const std::string& message, const std::vector<T>& items, ToText&& toText) {
+    std::string s = message;
+    for (const T& e : items) s += toText(e) + ", ";
+    engine::Log::Info(s);
+  }
+  static void CheckEvent() {}
+  static void drawString(const std::string&, const engine::Vector3&) {}
+  // The shipped content has no asset database to search.
+  static bool AssetExistsAtPath(const std::string&) { return false; }
 };
 
 }  // namespace game
