@@ -16,6 +16,12 @@ const Texture2D* UIAtlas::page(int i) const {
   return i >= 0 && i < pageCount() ? pages_[static_cast<size_t>(i)].texture.get() : nullptr;
 }
 
+std::shared_ptr<Texture2D> UIAtlas::PageOwner(const Texture2D* texture) const {
+  for (auto& p : pages_)
+    if (p.texture.get() == texture) return p.texture;
+  return nullptr;
+}
+
 bool UIAtlas::Fit(Page& page, int width, int height, int& x, int& y) {
   const int w = width + kPadding, h = height + kPadding;
   if (page.cursorX + w > kPageSize) {  // next shelf

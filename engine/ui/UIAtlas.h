@@ -38,6 +38,8 @@ class UIAtlas {
   void ApplyChanges();
   int pageCount() const { return static_cast<int>(pages_.size()); }
   const Texture2D* page(int i) const;
+  // The owning pointer of a page, for materials (null for a texture of another owner).
+  std::shared_ptr<Texture2D> PageOwner(const Texture2D* page) const;
 
  private:
   struct Page {
