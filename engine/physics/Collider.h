@@ -1,9 +1,12 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/PhysicMaterial.h"
 
 class btCollisionShape;
@@ -89,6 +92,9 @@ class Collider : public Behaviour {
   uint64_t seenVersion_ = 0;
   Vector3 builtScale_{0};
   int builtLayer_ = -1;
+  // Behaviours that receive this collider's callbacks, refreshed when the components change.
+  std::vector<Ref<Behaviour>> receivers_;
+  std::array<const void*, 5> receiverKey_{};
   Vector3 relPosition_{0};  // pose relative to the body, for compound children
   Quaternion relRotation_{1, 0, 0, 0};
 };

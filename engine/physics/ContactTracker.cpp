@@ -41,6 +41,8 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
     if (n == 0) continue;
     const btCollisionObject* o0 = m->getBody0();
     const btCollisionObject* o1 = m->getBody1();
+    // Nothing moved between two resting objects: their pair carries over from the last step.
+    if (!o0->isActive() && !o1->isActive()) continue;
     const bool noResponse = !o0->hasContactResponse() || !o1->hasContactResponse();
     const float touch = noResponse ? 0.0f : kTouchDistance;
     for (int j = 0; j < n; ++j) {
@@ -84,6 +86,31 @@ void ContactTracker::Group() {
     next_.push_back(p);
     i = j;
   }
+  CarryRestingPairs();
+}
+
+bool ContactTracker::Resting(const Collider& c) {
+  if (c.body_) return !c.body_->bulletBody()->isActive();
+  return c.object_ && !c.object_->isActive();
+}
+
+// Pairs whose two sides still rest were skipped by Gather; they stay as they were
+// (without points: resting pairs raise no stay).
+void ContactTracker::CarryRestingPairs() {
+  carried_.clear();
+  for (const Pair& p : pairs_) {
+    if (p.dead || !p.a || !p.b || p.trigger) continue;
+    if (!p.a->registered_ || !p.b->registered_ || !Resting(*p.a) || !Resting(*p.b)) continue;
+    Pair c = p;
+    c.count = 0;
+    c.resting = true;
+    carried_.push_back(c);
+  }
+  if (carried_.empty()) return;
+  merged_.clear();
+  std::merge(next_.begin(), next_.end(), carried_.begin(), carried_.end(), std::back_inserter(merged_),
+             [](const Pair& x, const Pair& y) { return x.key < y.key; });
+  next_.swap(merged_);
 }
 
 void ContactTracker::Diff() {
@@ -162,6 +189,19 @@ void ContactTracker::Deliver(Pair& p, Phase phase) {
     SendCollision(*b, p.a, Collision(b, a, points, count, true, va - vb), phase, dead);
 }
 
+namespace {
+// What identifies the component lists a collider's receivers came from.
+std::array<const void*, 5> ReceiverKey(const GameObject* own, const GameObject* body) {
+  auto last = [](const GameObject* go) -> const void* {
+    return go && !go->components().empty() ? go->components().back().get() : nullptr;
+  };
+  auto count = [](const GameObject* go) {
+    return reinterpret_cast<const void*>(go ? go->components().size() : size_t{0});
+  };
+  return {last(own), count(own), body, last(body), count(body)};
+}
+}  // namespace
+
 std::vector<Ref<Behaviour>>& ContactTracker::Receivers(Collider& self) {
   // One list per nesting depth: callbacks may disable colliders, which raises exits inside.
   while (static_cast<int>(scratch_.size()) <= depth_) scratch_.push_back(std::make_unique<std::vector<Ref<Behaviour>>>());
@@ -169,12 +209,22 @@ std::vector<Ref<Behaviour>>& ContactTracker::Receivers(Collider& self) {
   list.clear();
   GameObject* own = self.gameObject();
   Rigidbody* body = self.attachedRigidbody();
-  GameObject* bodyObject = body ? body->gameObject() : nullptr;
-  for (GameObject* go : {own, bodyObject == own ? nullptr : bodyObject}) {
-    if (!go) continue;
-    for (auto& comp : go->components())
-      if (auto* beh = dynamic_cast<Behaviour*>(comp.get()); beh && beh->isActiveAndEnabled()) list.emplace_back(beh);
+  GameObject* bodyObject = body && body->gameObject() != own ? body->gameObject() : nullptr;
+  const auto key = ReceiverKey(own, bodyObject);
+  if (key != self.receiverKey_) {
+    self.receiverKey_ = key;
+    self.receivers_.clear();
+    for (GameObject* go : {own, bodyObject}) {
+      if (!go) continue;
+      for (auto& comp : go->components()) {
+        // The physics components themselves have nothing to hear.
+        if (dynamic_cast<Collider*>(comp.get()) || dynamic_cast<Rigidbody*>(comp.get())) continue;
+        if (auto* beh = dynamic_cast<Behaviour*>(comp.get())) self.receivers_.emplace_back(beh);
+      }
+    }
   }
+  for (const Ref<Behaviour>& r : self.receivers_)
+    if (Behaviour* beh = r.get(); beh && beh->isActiveAndEnabled()) list.emplace_back(beh);
   return list;
 }
 

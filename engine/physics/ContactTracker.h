@@ -49,6 +49,8 @@ class ContactTracker {
 
   void Gather(btDispatcher& dispatcher);
   void Group();
+  void CarryRestingPairs();
+  static bool Resting(const Collider& c);
   void Diff();
   void Dispatch();
   void Deliver(Pair& p, Phase phase);
@@ -60,7 +62,7 @@ class ContactTracker {
 
   std::vector<Point> points_;
   std::vector<Collision::RawPoint> raw_;
-  std::vector<Pair> pairs_, next_, exits_;
+  std::vector<Pair> pairs_, next_, exits_, carried_, merged_;
   std::vector<Event> events_;
   std::vector<std::unique_ptr<std::vector<Ref<Behaviour>>>> scratch_;
   int depth_ = 0;

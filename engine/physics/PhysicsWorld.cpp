@@ -20,6 +20,9 @@ constexpr int kFlagDynamic = 1;     // a dynamic body's solid shape
 constexpr int kFlagBodyBacked = 2;  // a body, or a trigger that moves with one
 constexpr int kFlagTrigger = 4;
 
+// Contact solver passes per step: the game's engine uses six; Bullet's ten cost a third more.
+constexpr int kSolverIterations = 6;
+
 // Bodies come to rest after this long below the sleep speeds.
 constexpr float kSleepDelay = 0.4f;
 constexpr float kSleepLinear = 0.1f;
@@ -72,7 +75,10 @@ PhysicsWorld::PhysicsWorld() {
   world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   world_->setGravity(bt::ToBt(gravity_));
   world_->getDispatchInfo().m_deterministicOverlappingPairs = true;
+  // Sleeping and static objects keep their bounds; whatever we move is updated by hand.
+  world_->setForceUpdateAllAabbs(false);
   world_->getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
+  world_->getSolverInfo().m_numIterations = kSolverIterations;
   filter_ = std::make_unique<PairFilter>();
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
   // Process-wide Bullet settings; every world sets the same values.
@@ -354,6 +360,9 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
     body.setRestitution(b.solids_[0]->material_.bounciness);
   }
   body.setDamping(0, 0);
+  // No gyroscopic term: spinning boxes keep their axis as in the game's engine, and it is cheaper.
+  body.setFlags(body.getFlags() & ~(BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD |
+                                    BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT));
   body.setSleepingThresholds(kSleepLinear, kSleepAngular);
   body.setWorldTransform(bt::Pose(bodyPos, bodyRot));
   body.setInterpolationWorldTransform(body.getWorldTransform());
