@@ -39,15 +39,22 @@ GlRenderDevice::GlRenderDevice(GlWindow* window, bool offscreen) : window_(windo
   glGenBuffers(1, &instanceBuffer_);
   for (int k = 0; k <= static_cast<int>(ShaderKind::Sky); ++k) {
     const auto kind = static_cast<ShaderKind>(k);
-    meshPrograms_.push_back(kind == ShaderKind::Sky ? nullptr
-                                                    : std::make_unique<GlProgram>(DefinesFor(kind), GlShaderSources::MeshVertex(),
-                                                                                  GlShaderSources::MeshFragment()));
+    for (int textured = 0; textured < 2; ++textured) {
+      const std::string defines = std::string(DefinesFor(kind)) + (textured ? "\n#define TEXTURED" : "");
+      meshPrograms_.push_back(kind == ShaderKind::Sky ? nullptr
+                                                      : std::make_unique<GlProgram>(defines, GlShaderSources::MeshVertex(),
+                                                                                    GlShaderSources::MeshFragment()));
+    }
   }
-  sky_ = std::make_unique<GlProgram>("", GlShaderSources::SkyVertex(), GlShaderSources::SkyFragment());
-  ui_ = std::make_unique<GlProgram>("", GlShaderSources::UiVertex(), GlShaderSources::UiFragment());
-  uiMask_ = std::make_unique<GlProgram>("#define MASK", GlShaderSources::UiVertex(), GlShaderSources::UiFragment());
+  for (int textured = 0; textured < 2; ++textured) {
+    const std::string t = textured ? "#define TEXTURED\n" : "";
+    sky_[textured] = std::make_unique<GlProgram>(t, GlShaderSources::SkyVertex(), GlShaderSources::SkyFragment());
+    ui_[textured] = std::make_unique<GlProgram>(t, GlShaderSources::UiVertex(), GlShaderSources::UiFragment());
+    uiMask_[textured] =
+        std::make_unique<GlProgram>(t + "#define MASK", GlShaderSources::UiVertex(), GlShaderSources::UiFragment());
+  }
+  skyDome_ = Primitives::Sphere(1, 24, 16);
 
-  glGenVertexArrays(1, &emptyVao_);
   glGenVertexArrays(1, &uiVao_);
   glGenBuffers(1, &uiVbo_);
   glGenBuffers(1, &uiIbo_);
@@ -67,7 +74,6 @@ GlRenderDevice::GlRenderDevice(GlWindow* window, bool offscreen) : window_(windo
 
 GlRenderDevice::~GlRenderDevice() {
   glDeleteBuffers(1, &instanceBuffer_);
-  glDeleteVertexArrays(1, &emptyVao_);
   glDeleteVertexArrays(1, &uiVao_);
   glDeleteBuffers(1, &uiVbo_);
   glDeleteBuffers(1, &uiIbo_);
@@ -130,32 +136,39 @@ void GlRenderDevice::Clear(const CameraFrame& frame) {
 
 void GlRenderDevice::DrawSky(const CameraFrame& frame) {
   const Material& m = *frame.sky;
-  sky_->Use();
-  sky_->Set("uInvViewProj", glm::inverse(frame.projection * frame.view));
+  std::shared_ptr<Texture2D> tex = m.GetTexture(ShaderProperty::Tex);
+  if (!tex) tex = m.mainTexture();
+  const GlProgram& p = *sky_[tex ? 1 : 0];
+  p.Use();
+  p.Set("uViewRotProj", frame.projection * Matrix4x4(glm::mat3(frame.view)));
   auto color = [&](int id, const Color& fallback) {
     return m.HasProperty(id) ? Rgb(m.GetColor(id)) : Rgb(fallback);
   };
-  sky_->Set("uTop", color(ShaderProperty::TopColor, Color(0.33f, 0.62f, 0.95f)));
-  sky_->Set("uHorizon", color(ShaderProperty::HorizonColor, Color(0.86f, 0.94f, 1.0f)));
-  sky_->Set("uBottom", color(ShaderProperty::BottomColor, Color(0.93f, 0.95f, 0.97f)));
-  sky_->Set("uRotation", m.GetFloat(ShaderProperty::Rotation));
-  sky_->Set("uTint", m.color().ToVector4());
-  glActiveTexture(GL_TEXTURE0);
-  std::shared_ptr<Texture2D> tex = m.GetTexture(ShaderProperty::Tex);
-  resources_.Texture(tex ? tex.get() : m.mainTexture().get());
-  glDisable(GL_DEPTH_TEST);
+  p.Set("uTop", color(ShaderProperty::TopColor, Color(0.33f, 0.62f, 0.95f)));
+  p.Set("uHorizon", color(ShaderProperty::HorizonColor, Color(0.86f, 0.94f, 1.0f)));
+  p.Set("uBottom", color(ShaderProperty::BottomColor, Color(0.93f, 0.95f, 0.97f)));
+  p.Set("uRotation", m.GetFloat(ShaderProperty::Rotation));
+  p.Set("uTint", m.color().ToVector4());
+  if (tex) {
+    glActiveTexture(GL_TEXTURE0);
+    resources_.Texture(tex.get());
+  }
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDisable(GL_STENCIL_TEST);
-  glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  const GlResources::GpuMesh& dome = resources_.Mesh(*skyDome_, instanceBuffer_);
+  // The dome draws without instances: its vertex array reads no instance data.
+  for (int i = 0; i < InstanceData::kAttributes; ++i) glDisableVertexAttribArray(4 + i);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(dome.indexCount), GL_UNSIGNED_INT, nullptr);
   current_.drawCalls += 1;
   current_.skyDraws += 1;
 }
 
-const GlProgram& GlRenderDevice::UseMeshProgram(const Shader& shader, const CameraFrame& frame) {
-  const GlProgram& p = *meshPrograms_[static_cast<size_t>(shader.kind())];
+const GlProgram& GlRenderDevice::UseMeshProgram(const Shader& shader, bool textured, const CameraFrame& frame) {
+  const GlProgram& p = *meshPrograms_[static_cast<size_t>(shader.kind()) * 2 + (textured ? 1 : 0)];
   p.Use();
   GlProgram& mp = const_cast<GlProgram&>(p);
   if (mp.frameSerial == cameraSerial_) return p;
@@ -214,11 +227,13 @@ void GlRenderDevice::DrawBatch(const CameraFrame& frame, const engine::DrawBatch
   const DrawItem& first = (*frame.items)[batch.firstItem];
   const Shader& shader = first.material->shader();
   if (shader.kind() == ShaderKind::Sky) return;  // sky materials are drawn as the background only
-  UseMeshProgram(shader, frame);
+  UseMeshProgram(shader, first.texture != nullptr, frame);
   ApplyRenderState(shader);
   ApplyStencil(first);
-  glActiveTexture(GL_TEXTURE0);
-  resources_.Texture(first.texture);
+  if (first.texture) {
+    glActiveTexture(GL_TEXTURE0);
+    resources_.Texture(first.texture);
+  }
   const SubMesh sub = first.mesh->GetSubMesh(first.subMesh);
   const GlResources::GpuMesh& gpu = resources_.Mesh(*first.mesh, instanceBuffer_);
   if (sub.firstIndex + sub.indexCount > gpu.indexCount || sub.indexCount == 0) return;
@@ -296,10 +311,13 @@ void GlRenderDevice::ApplyOverlayCommand(const DrawCommand2D& command) {
       glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
       break;
   }
-  const GlProgram& p = command.stencilMode == StencilMode::Write ? *uiMask_ : *ui_;
+  const int textured = command.texture ? 1 : 0;
+  const GlProgram& p = command.stencilMode == StencilMode::Write ? *uiMask_[textured] : *ui_[textured];
   p.Use();
-  glActiveTexture(GL_TEXTURE0);
-  resources_.Texture(command.texture);
+  if (textured) {
+    glActiveTexture(GL_TEXTURE0);
+    resources_.Texture(command.texture);
+  }
 }
 
 void GlRenderDevice::DrawOverlay(const DrawList2D& list, const Rect& viewport) {
@@ -313,7 +331,7 @@ void GlRenderDevice::DrawOverlay(const DrawList2D& list, const Rect& viewport) {
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   const Vector4 vp{viewport.x, viewport.y, std::max(1.0f, viewport.width), std::max(1.0f, viewport.height)};
-  for (const GlProgram* p : {ui_.get(), uiMask_.get()}) {
+  for (const GlProgram* p : {ui_[0].get(), ui_[1].get(), uiMask_[0].get(), uiMask_[1].get()}) {
     p->Use();
     p->Set("uViewport", vp);
   }

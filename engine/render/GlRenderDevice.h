@@ -12,6 +12,7 @@ namespace engine {
 
 struct DrawCommand2D;
 class GlWindow;
+class Mesh;
 class Shader;
 
 // Draws frames with OpenGL 3.3: instanced batches, the sky, UI overlays.
@@ -35,7 +36,7 @@ class GlRenderDevice final : public RenderDevice {
   void Clear(const CameraFrame& frame);
   void DrawSky(const CameraFrame& frame);
   void DrawBatch(const CameraFrame& frame, const DrawBatch& batch);
-  const GlProgram& UseMeshProgram(const Shader& shader, const CameraFrame& frame);
+  const GlProgram& UseMeshProgram(const Shader& shader, bool textured, const CameraFrame& frame);
   void ApplyRenderState(const Shader& shader);
   void ApplyStencil(const DrawItem& item);
   void ApplyOverlayCommand(const DrawCommand2D& command);
@@ -45,13 +46,14 @@ class GlRenderDevice final : public RenderDevice {
   int width_ = 0, height_ = 0;
   uint32_t fbo_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
   GlResources resources_;
-  std::vector<std::unique_ptr<GlProgram>> meshPrograms_;  // by ShaderKind
-  std::unique_ptr<GlProgram> sky_, ui_, uiMask_;
+  // Each program in two variants, [0] untextured and [1] textured.
+  std::vector<std::unique_ptr<GlProgram>> meshPrograms_;  // by ShaderKind * 2 + textured
+  std::unique_ptr<GlProgram> sky_[2], ui_[2], uiMask_[2];
+  std::shared_ptr<Mesh> skyDome_;
   uint32_t instanceBuffer_ = 0;
   size_t instanceCapacity_ = 0;
   std::vector<InstanceData> instances_;
   uint32_t uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
-  uint32_t emptyVao_ = 0;
   uint64_t cameraSerial_ = 0;
 };
 

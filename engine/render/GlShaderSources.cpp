@@ -27,6 +27,7 @@ uniform vec3 uAmbSky;
 uniform vec3 uAmbEquator;
 uniform vec3 uAmbGround;
 uniform vec3 uFog;  // start, end, on
+uniform vec3 uFogColor;
 out vec4 vColor;
 out vec2 vUV;
 out vec3 vEmission;
@@ -49,10 +50,21 @@ void main() {
 #endif
   vec3 toEye = normalize(uCamPos - world.xyz);
   vRim = 1.0 - abs(dot(n, toEye));
-  vColor = base;
   vEmission = iEmission.rgb;
   float d = dot(world.xyz - uCamPos, uCamForward);
   vFog = uFog.z > 0.5 ? clamp((uFog.y - d) / (uFog.y - uFog.x), 0.0, 1.0) : 1.0;
+#if !defined(TEXTURED) && !defined(HOLOGRAM)
+  // Without a texture the whole colour is known per vertex: fog is linear in
+  // depth, so the interpolated result is the per-pixel one and the fragment
+  // shader is a copy (the rasteriser is software: pixels are the cost).
+  base.rgb += vEmission;
+#ifdef ADDITIVE
+  base.rgb *= base.a * vFog;
+#else
+  base.rgb = mix(uFogColor, base.rgb, vFog);
+#endif
+#endif
+  vColor = base;
 }
 )";
 }
@@ -69,6 +81,9 @@ in float vFog;
 in float vRim;
 out vec4 fragColor;
 void main() {
+#if !defined(TEXTURED) && !defined(HOLOGRAM)
+  fragColor = vColor;
+#else
   vec4 c = texture(uTex, vUV) * vColor;
 #ifdef HOLOGRAM
   float scan = 0.65 + 0.35 * sin(gl_FragCoord.y * 0.9 - uTime * 8.0);
@@ -82,21 +97,33 @@ void main() {
   c.rgb = mix(uFogColor, c.rgb, vFog);
 #endif
   fragColor = c;
+#endif
 }
 )";
 }
 
+// The sky is a low-poly dome around the eye with its gradient worked out per
+// vertex; pixels only sample "_Tex".
 const char* GlShaderSources::SkyVertex() {
   return R"(
-uniform mat4 uInvViewProj;
-out vec3 vDir;
+layout(location = 0) in vec3 aPos;
+layout(location = 2) in vec2 aUV;
+uniform mat4 uViewRotProj;  // projection x view without the translation
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+uniform float uRotation;  // degrees
+uniform vec4 uTint;
+out vec2 vUV;
+out vec3 vColor;
 void main() {
-  // One triangle covering the screen, at the far plane.
-  vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-  gl_Position = vec4(p, 1.0, 1.0);
-  vec4 a = uInvViewProj * vec4(p, -1.0, 1.0);
-  vec4 b = uInvViewProj * vec4(p, 1.0, 1.0);
-  vDir = b.xyz / b.w - a.xyz / a.w;
+  vec4 p = uViewRotProj * vec4(aPos, 1.0);
+  gl_Position = p.xyww;  // on the far plane
+  float e = normalize(aPos).y;
+  vec3 g = e >= 0.0 ? mix(uHorizon, uTop, pow(smoothstep(0.0, 1.0, e), 0.6))
+                    : mix(uHorizon, uBottom, smoothstep(0.0, 0.25, -e));
+  vColor = g * uTint.rgb;
+  vUV = vec2(aUV.x + uRotation / 360.0, clamp(e * 0.5 + 0.5, 0.002, 0.998));
 }
 )";
 }
@@ -104,22 +131,15 @@ void main() {
 const char* GlShaderSources::SkyFragment() {
   return R"(
 uniform sampler2D uTex;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
-uniform vec3 uBottom;
-uniform float uRotation;  // degrees
-uniform vec4 uTint;
-in vec3 vDir;
+in vec2 vUV;
+in vec3 vColor;
 out vec4 fragColor;
 void main() {
-  vec3 d = normalize(vDir);
-  float e = d.y;
-  vec3 g = e >= 0.0 ? mix(uHorizon, uTop, pow(smoothstep(0.0, 1.0, e), 0.6))
-                    : mix(uHorizon, uBottom, smoothstep(0.0, 0.25, -e));
-  float u = atan(d.x, d.z) * 0.15915494 + 0.5 + uRotation / 360.0;
-  float v = clamp(e * 0.5 + 0.5, 0.002, 0.998);
-  vec4 t = texture(uTex, vec2(u, v));
-  fragColor = vec4(g * t.rgb * uTint.rgb, 1.0);
+#ifdef TEXTURED
+  fragColor = vec4(vColor * texture(uTex, vUV).rgb, 1.0);
+#else
+  fragColor = vec4(vColor, 1.0);
+#endif
 }
 )";
 }
@@ -147,7 +167,11 @@ in vec2 vUV;
 in vec4 vColor;
 out vec4 fragColor;
 void main() {
+#ifdef TEXTURED
   vec4 c = texture(uTex, vUV) * vColor;
+#else
+  vec4 c = vColor;
+#endif
 #ifdef MASK
   // Only the shape's visible pixels mark the stencil.
   if (c.a < 0.01) discard;
