@@ -35,6 +35,7 @@ void Animator::OnDisable() {
 void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
   controller_ = std::move(controller);
   parameters_.clear();
+  parametersVersion_ = -1;
   Rebind();
 }
 
@@ -46,7 +47,14 @@ void Animator::Rebind() {
 
 void Animator::Bind() {
   controller_->Resolve();
-  // Parameters declared since the last bind join with their defaults; values set so far stay.
+  SyncParameters();
+  bindings_.Build(*transform(), *controller_);
+  boundVersion_ = controller_->version();
+}
+
+void Animator::SyncParameters() {
+  if (parametersVersion_ == controller_->version()) return;
+  // Parameters declared since the last look join with their defaults; values set so far stay.
   for (const AnimatorParameter& p : controller_->parameters()) {
     if (Find(p.nameHash)) continue;
     float value = p.type == Type::Float ? p.defaultFloat
@@ -55,12 +63,7 @@ void Animator::Bind() {
                                           : 0.0f;
     parameters_.push_back({p.nameHash, p.type, value});
   }
-  size_t maxChildren = 0;
-  for (const AnimatorState& s : controller_->states())
-    if (s.blendTree) maxChildren = std::max(maxChildren, s.blendTree->children().size());
-  weights_.assign(maxChildren, 0.0f);
-  bindings_.Build(*transform(), *controller_);
-  boundVersion_ = controller_->version();
+  parametersVersion_ = controller_->version();
 }
 
 // Parameters
@@ -78,19 +81,19 @@ const Animator::Parameter* Animator::Find(int id) const {
 }
 
 void Animator::SetFloat(int id, float value) {
-  if (controller_ && boundVersion_ != controller_->version()) Bind();
+  if (controller_) SyncParameters();
   if (Parameter* p = Find(id, Type::Float)) p->value = value;
 }
 void Animator::SetInteger(int id, int value) {
-  if (controller_ && boundVersion_ != controller_->version()) Bind();
+  if (controller_) SyncParameters();
   if (Parameter* p = Find(id, Type::Int)) p->value = static_cast<float>(value);
 }
 void Animator::SetBool(int id, bool value) {
-  if (controller_ && boundVersion_ != controller_->version()) Bind();
+  if (controller_) SyncParameters();
   if (Parameter* p = Find(id, Type::Bool)) p->value = value ? 1.0f : 0.0f;
 }
 void Animator::SetTrigger(int id) {
-  if (controller_ && boundVersion_ != controller_->version()) Bind();
+  if (controller_) SyncParameters();
   if (Parameter* p = Find(id, Type::Trigger)) p->value = 1;
 }
 void Animator::ResetTrigger(int id) {
@@ -115,7 +118,7 @@ bool Animator::HasParameter(int id) const { return Find(id) != nullptr; }
 
 void Animator::Play(int stateNameHash, float normalizedTime) {
   if (!controller_) return;
-  if (boundVersion_ != controller_->version()) Bind();
+  SyncParameters();
   const int state = controller_->FindState(stateNameHash);
   if (state < 0) {
     Log::Warning("Animator.Play: state could not be found");
@@ -185,6 +188,8 @@ const AnimatorState& Animator::StateAt(int index) const { return controller_->st
 
 const float* Animator::BlendWeights(const AnimatorState& state) const {
   const AnimatorBlendTree& tree = *state.blendTree;
+  // Sized on first use (a controller may gain children after the animator bound it).
+  if (weights_.size() < tree.children().size()) weights_.resize(tree.children().size());
   const Parameter* p = Find(tree.parameterHash());
   tree.Weights(p ? p->value : 0.0f, weights_);
   return weights_.data();

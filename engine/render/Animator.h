@@ -86,7 +86,8 @@ class Animator : public Behaviour {
   Parameter* Find(int id, AnimatorControllerParameterType type);
   const Parameter* Find(int id) const;
   const float* BlendWeights(const AnimatorState& state) const;
-  void Bind();
+  void Bind();  // objects at the clips' paths; waits for the first tick so builders can add children
+  void SyncParameters();
   const AnimatorState& StateAt(int index) const;
   float StateLength(int index) const;
   void Advance(Playing& p, float deltaTime);
@@ -106,6 +107,7 @@ class Animator : public Behaviour {
 
   std::shared_ptr<AnimatorController> controller_;
   int boundVersion_ = -1;
+  int parametersVersion_ = -1;
   std::vector<Parameter> parameters_;
   AnimatorBindings bindings_;
   mutable std::vector<float> weights_;  // scratch for blend trees

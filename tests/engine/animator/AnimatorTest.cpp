@@ -156,9 +156,9 @@ TEST_F(AnimatorTest, BlendTreeMixesClipsByTheAimAngle) {
   Animator* a = MakeAnimator(c);
   auto* arm = GameObject::Create("Arm", go->transform());
   arm->transform()->SetLocalPosition({0, 1, 0});
-  a->Rebind();
   static constexpr int kAngle = Animator::StringToHash("Angle");
-  a->SetFloat(kAngle, 30);
+  a->SetFloat(kAngle, 30);  // before the first tick: children added after this still bind
+  a->Play("Aim");
   h.Step();
   EXPECT_NEAR(arm->transform()->localEulerAngles().z, 30, 1e-3f);
   // Only the high clip moves y: the rest of the weight keeps the bound value.
@@ -277,7 +277,6 @@ TEST_F(AnimatorTest, MaterialCurvesWriteTheRenderersOwnMaterial) {
   Animator* a = MakeAnimator(c);
   auto* body = GameObject::Create("Body", go->transform());
   auto* renderer = MeshRenderer::AddTo(*body, Primitives::Box(), shared);
-  a->Rebind();
   a->Tick(0.5f);
   const Color color = renderer->material()->color();
   EXPECT_FLOAT_EQ(color.a, 0.5f);
