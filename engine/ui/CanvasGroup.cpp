@@ -32,22 +32,19 @@ float CanvasGroup::GroupAlpha(const GameObject* go) {
   return a;
 }
 
-bool CanvasGroup::AllowsInteraction(const GameObject* go) {
+namespace {
+// False as soon as one enclosing group has the flag off.
+bool AllGroups(const GameObject* go, bool CanvasGroup::*flag) {
   bool ok = true;
   ForEachGroup(go, [&](CanvasGroup& g) {
-    ok = g.interactable;
+    ok = g.*flag;
     return ok;
   });
   return ok;
 }
+}  // namespace
 
-bool CanvasGroup::AllowsRaycasts(const GameObject* go) {
-  bool ok = true;
-  ForEachGroup(go, [&](CanvasGroup& g) {
-    ok = g.blocksRaycasts;
-    return ok;
-  });
-  return ok;
-}
+bool CanvasGroup::AllowsInteraction(const GameObject* go) { return AllGroups(go, &CanvasGroup::interactable); }
+bool CanvasGroup::AllowsRaycasts(const GameObject* go) { return AllGroups(go, &CanvasGroup::blocksRaycasts); }
 
 }  // namespace engine
