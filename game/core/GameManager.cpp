@@ -5,6 +5,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/SceneRefs.h"
@@ -31,7 +32,7 @@ float& GameManager::lastThrowDistance() { return state().lastThrowDistance; }
 const std::string& GameManager::saveKey() { return state().saveKey; }
 const std::vector<int>& GameManager::defaultLoadout() { return state().defaultLoadout; }
 
-std::string GameManager::ApplicationVersion() { return "1.0.0"; }
+std::string GameManager::ApplicationVersion() { return engine::Application::version(); }
 
 void GameManager::LoadGame() {
   if (saveData()) return;
