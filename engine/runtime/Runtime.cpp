@@ -1,6 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
 #include <chrono>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -52,16 +53,30 @@ Runtime::~Runtime() {
 }
 
 void Runtime::Run(int maxFrames) {
+  // Headless runs and screenshots step fixed 1/60 s frames, so what they show is repeatable.
+  const bool fixedFrames = options_.headless || !options_.screenshotPath.empty();
   double last = clock_->Now();
   for (int i = 0; maxFrames < 0 || i < maxFrames; ++i) {
     if (Application::quitRequested()) break;
-    if (options_.headless) {
+    if (fixedFrames) {
       StepFrames(1);
       continue;
     }
+    WaitForFrameRate(last);
     double now = clock_->Now();
     Step(std::max(0.0, now - last));
     last = now;
+  }
+}
+
+void Runtime::WaitForFrameRate(double frameStart) {
+  int fps = context_->time().targetFrameRate;
+  if (fps <= 0) return;
+  double due = frameStart + 1.0 / fps;
+  double wait = due - clock_->Now();
+  // Sleep most of the wait and spin the last millisecond, which sleeping overshoots.
+  if (wait > 0.002) std::this_thread::sleep_for(std::chrono::duration<double>(wait - 0.001));
+  while (clock_->Now() < due) {
   }
 }
 

@@ -80,6 +80,8 @@ class Runtime {
   void RunHooks(FramePhase phase);
   void AdvanceClocks(double unscaledDelta);
   void RunFixedSteps();
+  // Holds a real-time frame to the application's target frame rate.
+  void WaitForFrameRate(double frameStart);
 
   RuntimeOptions options_;
   std::unique_ptr<Clock> clock_;
