@@ -45,27 +45,31 @@ bool ValidRay(const Vector3& origin, const Vector3& direction, float maxDistance
 
 int ChildOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
 
-struct ClosestRay final : btCollisionWorld::ClosestRayResultCallback {
-  ClosestRay(const btVector3& from, const btVector3& to, Filter f) : ClosestRayResultCallback(from, to), filter(f) {}
+// A Bullet query callback that sees only what the filter lets through.
+template <class Base>
+struct Filtered : Base {
+  template <class... Args>
+  Filtered(Filter f, Args&&... args) : Base(std::forward<Args>(args)...), filter(f) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return filter.AcceptObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
   }
+  Filter filter;
+};
+
+struct ClosestRay final : Filtered<btCollisionWorld::ClosestRayResultCallback> {
+  ClosestRay(const btVector3& from, const btVector3& to, Filter f) : Filtered(f, from, to) {}
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     Collider* c = PhysicsWorld::ColliderOf(r.m_collisionObject, ChildOf(r.m_localShapeInfo));
     if (!filter.Accept(c)) return m_closestHitFraction;
     hit = c;
     return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
   }
-  Filter filter;
   Collider* hit = nullptr;
 };
 
-struct AllRays final : btCollisionWorld::RayResultCallback {
+struct AllRays final : Filtered<btCollisionWorld::RayResultCallback> {
   AllRays(const btVector3& f, const btVector3& t, float len, Filter fl, std::vector<RaycastHit>& o)
-      : from(f), to(t), length(len), filter(fl), out(o) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return filter.AcceptObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-  }
+      : Filtered(fl), from(f), to(t), length(len), out(o) {}
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     Collider* c = PhysicsWorld::ColliderOf(r.m_collisionObject, ChildOf(r.m_localShapeInfo));
     if (!filter.Accept(c)) return m_closestHitFraction;
@@ -88,22 +92,17 @@ struct AllRays final : btCollisionWorld::RayResultCallback {
   }
   btVector3 from, to;
   float length;
-  Filter filter;
   std::vector<RaycastHit>& out;
 };
 
-struct ClosestSweep final : btCollisionWorld::ClosestConvexResultCallback {
-  ClosestSweep(const btVector3& from, const btVector3& to, Filter f) : ClosestConvexResultCallback(from, to), filter(f) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return filter.AcceptObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-  }
+struct ClosestSweep final : Filtered<btCollisionWorld::ClosestConvexResultCallback> {
+  ClosestSweep(const btVector3& from, const btVector3& to, Filter f) : Filtered(f, from, to) {}
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     Collider* c = PhysicsWorld::ColliderOf(r.m_hitCollisionObject, ChildOf(r.m_localShapeInfo));
     if (!filter.Accept(c) || r.m_hitFraction <= 0) return m_closestHitFraction;
     hit = c;
     return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
   }
-  Filter filter;
   Collider* hit = nullptr;
 };
 
@@ -126,6 +125,29 @@ struct Overlaps final : btCollisionWorld::ContactResultCallback {
   Filter filter;
   std::vector<Collider*>& out;
 };
+
+// The world made current and a query's segment from its origin, direction and reach.
+struct Segment {
+  btVector3 from, to;
+  float length;
+};
+
+Segment Prepare(const Vector3& origin, const Vector3& direction, float maxDistance) {
+  PhysicsWorld::Current().Prepare();
+  const float length = RayLength(maxDistance);
+  return {bt::ToBt(origin), bt::ToBt(origin + Normalized(direction) * length), length};
+}
+
+// Copies the closest hit of a ray or sweep callback.
+template <class Callback>
+bool TakeHit(const Callback& cb, float length, RaycastHit& hit) {
+  if (!cb.hit || !cb.hasHit()) return false;
+  hit.collider = cb.hit;
+  hit.point = bt::FromBt(cb.m_hitPointWorld);
+  hit.normal = Normalized(bt::FromBt(cb.m_hitNormalWorld));
+  hit.distance = cb.m_closestHitFraction * length;
+  return true;
+}
 
 std::vector<Collider*> Overlap(btCollisionShape& shape, const btTransform& pose, Filter filter) {
   PhysicsWorld& world = PhysicsWorld::Current();
@@ -167,18 +189,10 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
                       LayerMask layerMask, QueryTriggerInteraction triggers) {
   hit = RaycastHit{};
   if (!ValidRay(origin, direction, maxDistance)) return false;
-  PhysicsWorld& world = PhysicsWorld::Current();
-  world.Prepare();
-  const float length = RayLength(maxDistance);
-  const btVector3 from = bt::ToBt(origin), to = bt::ToBt(origin + Normalized(direction) * length);
-  ClosestRay cb(from, to, MakeFilter(layerMask, triggers));
-  world.bullet().rayTest(from, to, cb);
-  if (!cb.hit || !cb.hasHit()) return false;
-  hit.collider = cb.hit;
-  hit.point = bt::FromBt(cb.m_hitPointWorld);
-  hit.normal = Normalized(bt::FromBt(cb.m_hitNormalWorld));
-  hit.distance = cb.m_closestHitFraction * length;
-  return true;
+  const Segment seg = Prepare(origin, direction, maxDistance);
+  ClosestRay cb(seg.from, seg.to, MakeFilter(layerMask, triggers));
+  PhysicsWorld::Current().bullet().rayTest(seg.from, seg.to, cb);
+  return TakeHit(cb, seg.length, hit);
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask layerMask,
@@ -190,12 +204,9 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
                                             LayerMask layerMask, QueryTriggerInteraction triggers) {
   std::vector<RaycastHit> out;
   if (!ValidRay(origin, direction, maxDistance)) return out;
-  PhysicsWorld& world = PhysicsWorld::Current();
-  world.Prepare();
-  const float length = RayLength(maxDistance);
-  const btVector3 from = bt::ToBt(origin), to = bt::ToBt(origin + Normalized(direction) * length);
-  AllRays cb(from, to, length, MakeFilter(layerMask, triggers), out);
-  world.bullet().rayTest(from, to, cb);
+  const Segment seg = Prepare(origin, direction, maxDistance);
+  AllRays cb(seg.from, seg.to, seg.length, MakeFilter(layerMask, triggers), out);
+  PhysicsWorld::Current().bullet().rayTest(seg.from, seg.to, cb);
   std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return out;
 }
@@ -209,21 +220,12 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
                          float maxDistance, LayerMask layerMask, QueryTriggerInteraction triggers) {
   hit = RaycastHit{};
   if (!ValidRay(origin, direction, maxDistance) || !(radius > 0)) return false;
-  PhysicsWorld& world = PhysicsWorld::Current();
-  world.Prepare();
-  const float length = RayLength(maxDistance);
-  const Vector3 dir = Normalized(direction);
-  const btVector3 from = bt::ToBt(origin), to = bt::ToBt(origin + dir * length);
+  const Segment seg = Prepare(origin, direction, maxDistance);
   btSphereShape sphere(radius);
-  ClosestSweep cb(from, to, MakeFilter(layerMask, triggers));
-  world.bullet().convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
-                                 btTransform(btQuaternion::getIdentity(), to), cb);
-  if (!cb.hit || !cb.hasHit()) return false;
-  hit.collider = cb.hit;
-  hit.point = bt::FromBt(cb.m_hitPointWorld);
-  hit.normal = Normalized(bt::FromBt(cb.m_hitNormalWorld));
-  hit.distance = cb.m_closestHitFraction * length;
-  return true;
+  ClosestSweep cb(seg.from, seg.to, MakeFilter(layerMask, triggers));
+  PhysicsWorld::Current().bullet().convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), seg.from),
+                                                   btTransform(btQuaternion::getIdentity(), seg.to), cb);
+  return TakeHit(cb, seg.length, hit);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, LayerMask layerMask,

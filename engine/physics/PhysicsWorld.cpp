@@ -182,9 +182,7 @@ void PhysicsWorld::Register(Rigidbody& b) {
 
 void PhysicsWorld::Unregister(Rigidbody& b) {
   if (!b.registered_) return;
-  RemoveBodyFromWorld(b);
-  while (b.compound_->getNumChildShapes() > 0) b.compound_->removeChildShapeByIndex(b.compound_->getNumChildShapes() - 1);
-  b.body_->setCollisionShape(b.compound_.get());
+  ReleaseShape(b);
   for (Collider* c : b.solids_) {
     c->body_ = nullptr;
     c->childIndex_ = -1;
@@ -236,10 +234,7 @@ void PhysicsWorld::DetachCollider(Collider& c) {
   if (owner) {
     if (c.childIndex_ >= 0) {
       // The body's shape points at this collider's: rebuild it before Bullet sees it again.
-      RemoveBodyFromWorld(*owner);
-      while (owner->compound_->getNumChildShapes() > 0)
-        owner->compound_->removeChildShapeByIndex(owner->compound_->getNumChildShapes() - 1);
-      owner->body_->setCollisionShape(owner->compound_.get());
+      ReleaseShape(*owner);
       std::erase(owner->solids_, &c);
       MarkDirty(*owner);
     } else {
@@ -311,11 +306,18 @@ void PhysicsWorld::RemoveBodyFromWorld(Rigidbody& b) {
   b.inWorld_ = false;
 }
 
-void PhysicsWorld::RebuildBody(Rigidbody& b) {
-  b.dirty_ = false;
+// Out of the world and off its colliders' shapes, which may be about to go.
+void PhysicsWorld::ReleaseShape(Rigidbody& b) {
   RemoveBodyFromWorld(b);
   btCompoundShape& compound = *b.compound_;
   while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+  b.body_->setCollisionShape(&compound);
+}
+
+void PhysicsWorld::RebuildBody(Rigidbody& b) {
+  b.dirty_ = false;
+  ReleaseShape(b);
+  btCompoundShape& compound = *b.compound_;
   Transform& t = *b.transform();
   const Vector3 bodyPos = t.position();
   const Quaternion bodyRot = t.rotation();

@@ -81,6 +81,7 @@ class PhysicsWorld {
   void AddOwnObject(Collider& c);
   void RebuildBody(Rigidbody& b);
   void RemoveBodyFromWorld(Rigidbody& b);
+  void ReleaseShape(Rigidbody& b);
   void AddBodyToWorld(Rigidbody& b);
   void PushCollider(Collider& c);
   void PushBody(Rigidbody& b);

@@ -131,23 +131,21 @@ Quaternion Rigidbody::rotation() const {
 void Rigidbody::SetPosition(const Vector3& p) {
   btTransform pose = body_->getWorldTransform();
   pose.setOrigin(bt::ToBt(p));
-  body_->setWorldTransform(pose);
-  body_->setInterpolationWorldTransform(pose);
   transform()->SetPosition(p);
-  if (inWorld_) {
-    (void)transform()->localToWorldMatrix();
-    seenVersion_ = transform()->worldVersion();
-    world_->bullet().updateSingleAabb(body_.get());
-  }
-  Wake();
+  Teleport(pose);
 }
 
 void Rigidbody::SetRotation(const Quaternion& q) {
   btTransform pose = body_->getWorldTransform();
   pose.setRotation(bt::ToBt(glm::normalize(q)));
+  transform()->SetRotation(q);
+  Teleport(pose);
+}
+
+// The body jumps to `pose`, which the transform already holds.
+void Rigidbody::Teleport(const btTransform& pose) {
   body_->setWorldTransform(pose);
   body_->setInterpolationWorldTransform(pose);
-  transform()->SetRotation(q);
   if (inWorld_) {
     (void)transform()->localToWorldMatrix();
     seenVersion_ = transform()->worldVersion();

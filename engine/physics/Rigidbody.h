@@ -9,6 +9,7 @@
 #include "engine/physics/ForceMode.h"
 
 class btRigidBody;
+class btTransform;
 class btCompoundShape;
 class btCollisionShape;
 
@@ -84,6 +85,7 @@ class Rigidbody : public Behaviour {
   friend class ContactTracker;
 
   void Wake();
+  void Teleport(const btTransform& pose);
   void ApplyFactors();
   Vector3 LinearDelta(const Vector3& v, ForceMode mode) const;
 

@@ -120,8 +120,7 @@ TEST(CollisionCallbacks, ColliderDisabledInsideItsEnterRaisesItsExitAndNothingMo
   Recorder* zoneLog = nullptr;
   Recorder* moverLog = nullptr;
   h.LoadScene("t", [&] {
-    GameObject* zone = MakeBox("Zone", Vector3(0, 0, 0), Vector3(2, 2, 2));
-    zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    GameObject* zone = MakeTriggerZone("Zone", Vector3(0), Vector3(2));
     zoneLog = zone->AddComponent<Recorder>();
     zoneLog->whenTriggerEnter = [](Collider& other) { other.SetEnabled(false); };
     GameObject* mover = MakeBox("Mover", Vector3(-2, 0, 0), Vector3(0.5f));
@@ -141,8 +140,7 @@ TEST(CollisionCallbacks, DestroyedObjectInsideTriggerRaisesExitOnTheTrigger) {
   Recorder* zoneLog = nullptr;
   GameObject* mover = nullptr;
   h.LoadScene("t", [&] {
-    GameObject* zone = MakeBox("Zone", Vector3(0, 0, 0), Vector3(2, 2, 2));
-    zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    GameObject* zone = MakeTriggerZone("Zone", Vector3(0), Vector3(2));
     zoneLog = zone->AddComponent<Recorder>();
     mover = MakeBox("Mover", Vector3(0, 0, 0), Vector3(0.5f));
     MakeBody(mover)->SetUseGravity(false);

@@ -61,6 +61,12 @@ inline engine::GameObject* MakeBox(const std::string& name, const Vector3& posit
   return go;
 }
 
+inline engine::GameObject* MakeTriggerZone(const std::string& name, const Vector3& position, const Vector3& size) {
+  engine::GameObject* go = MakeBox(name, position, size);
+  go->GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
+  return go;
+}
+
 inline engine::GameObject* MakeGround(int layer = engine::Layers::Ground) {
   return MakeBox("Ground", Vector3(0, -0.5f, 0), Vector3(40, 1, 40), layer);
 }

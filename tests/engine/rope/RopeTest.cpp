@@ -5,8 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/rope/ParticleRope.h"
 #include "engine/rope/RopeAttachment.h"
+#include "engine/rope/RopeRenderer.h"
 #include "engine/rope/RopeSolver.h"
 #include "support/EngineHarness.h"
 
@@ -34,6 +37,18 @@ std::shared_ptr<RopeBlueprint> StraightBlueprint(const Vector3& from, const Vect
   bp->particleCount = particles;
   bp->Generate();
   return bp;
+}
+
+// A rope under `solverObject`, its first particle pinned to the solver's node.
+ParticleRope* PinnedRope(GameObject* solverObject, const Vector3& from, const Vector3& to, int particles) {
+  GameObject* ropeObject = GameObject::Create("Rope", solverObject->transform());
+  auto* rope = ropeObject->AddComponent<ParticleRope>();
+  auto bp = StraightBlueprint(from, to, particles);
+  rope->SetBlueprint(bp);
+  auto* pin = ropeObject->AddComponent<RopeAttachment>();
+  pin->SetTarget(solverObject->transform());
+  pin->SetParticleGroup(bp->groups().front());
+  return rope;
 }
 
 // A mass-5 box hanging from a crane hook by a 10-particle rope of 0.1-mass particles.
@@ -161,13 +176,7 @@ TEST_P(RopeModes, TwoDimensionalModeKeepsParticlesInTheTrackPlane) {
     auto* solver = solverObject->AddComponent<RopeSolver>();
     solver->parameters.mode = GetParam().mode;
     solver->parameters.gravity = Vector3(0, -9.81f, 4);  // a pull out of the plane
-    GameObject* ropeObject = GameObject::Create("Rope", solverObject->transform());
-    rope = ropeObject->AddComponent<ParticleRope>();
-    auto bp = StraightBlueprint(Vector3(0), Vector3(2, 0, 0), 9);
-    rope->SetBlueprint(bp);
-    auto* pin = ropeObject->AddComponent<RopeAttachment>();
-    pin->SetTarget(solverObject->transform());
-    pin->SetParticleGroup(bp->groups().front());
+    rope = PinnedRope(solverObject, Vector3(0), Vector3(2, 0, 0), 9);
   });
   h.Step(100, 0.02);
   float farthest = 0;
@@ -234,6 +243,35 @@ TEST(RopeBlueprint, GroupsFollowTheNamedControlPoints) {
   RopeBlueprint empty;
   empty.Generate();
   EXPECT_TRUE(empty.positions().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RopeRenderer, DrawsEachStrandAsATubeInTheRopesLocalSpace) {
+  testing_support::EngineHarness h;
+  ParticleRope* rope = nullptr;
+  RopeRenderer* view = nullptr;
+  h.LoadScene("rope", [&] {
+    GameObject* solverObject = GameObject::Create("Solver");
+    solverObject->transform()->SetPosition(Vector3(5, 0, 0));
+    solverObject->AddComponent<RopeSolver>();
+    rope = PinnedRope(solverObject, Vector3(0), Vector3(2, 0, 0), 9);
+    GameObject* ropeObject = rope->gameObject();
+    view = ropeObject->AddComponent<RopeRenderer>();
+    view->sides = 6;
+  });
+  h.Step(3, 0.02);
+  Mesh* mesh = view->GetComponent<MeshFilter>()->mesh();
+  ASSERT_EQ(mesh, view->mesh().get());
+  EXPECT_EQ(mesh->vertexCount(), 9 * 6 + 2);
+  // Vertices are local: the first ring sits around the rope object's origin.
+  EXPECT_NEAR(Magnitude(mesh->vertices()[0]), 0.05f, 1e-4f);
+
+  rope->Tear(3);
+  h.Step(1, 0.02);
+  EXPECT_EQ(mesh->vertexCount(), (4 + 5) * 6 + 4);
 }
 
 }  // namespace
