@@ -1,0 +1,96 @@
+// The crane at the launch point: a yellow lattice mast beside the track, a jib
+// reaching over the road and a hook hanging above the launch point. The rope
+// and the box hang from "Hook".
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Prefab.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/content/PropMeshes.h"
+#include "game/content/WorldPrefabs.h"
+#include "game/physics/BoxController.h"
+
+namespace game::content {
+namespace {
+
+using engine::Color;
+using engine::Vector3;
+
+const Color kCraneYellow = Color::Hex(0xFFC233);
+const Color kCraneDark = Color::Hex(0x3A3F47);
+constexpr float kMastZ = 3.2f;
+constexpr float kTop = 10.0f;  // jib height
+constexpr float kHookY = 8.2f;
+
+// A square lattice column from y0 to y1 centred at (x, z).
+void Lattice(MeshKit& k, float x, float z, float y0, float y1, float half) {
+  const Vector3 corners[4] = {{x - half, 0, z - half}, {x + half, 0, z - half}, {x + half, 0, z + half},
+                              {x - half, 0, z + half}};
+  for (const Vector3& c : corners) k.Segment(c + Vector3(0, y0, 0), c + Vector3(0, y1, 0), 0.1f, kCraneYellow);
+  const float step = 1.0f;
+  for (float y = y0; y + step <= y1 + 1e-3f; y += step)
+    for (int i = 0; i < 4; ++i) {
+      const Vector3 a = corners[i] + Vector3(0, y, 0), b = corners[(i + 1) % 4] + Vector3(0, y + step, 0);
+      k.Segment(a, b, 0.05f, kCraneYellow);
+    }
+}
+
+// A triangular jib along z from z0 to z1 at height y.
+void Jib(MeshKit& k, float z0, float z1, float y) {
+  const float h = 0.7f, w = 0.35f;
+  k.Segment({-w, y, z0}, {-w, y, z1}, 0.09f, kCraneYellow);
+  k.Segment({w, y, z0}, {w, y, z1}, 0.09f, kCraneYellow);
+  k.Segment({0, y + h, z0}, {0, y + h, z1}, 0.09f, kCraneYellow);
+  const float dir = z1 > z0 ? 1.0f : -1.0f;
+  for (float z = z0; dir * (z1 - z) > 0.5f; z += dir * 1.0f) {
+    k.Segment({-w, y, z}, {0, y + h, z + dir * 0.5f}, 0.045f, kCraneYellow);
+    k.Segment({w, y, z}, {0, y + h, z + dir * 0.5f}, 0.045f, kCraneYellow);
+    k.Segment({-w, y, z}, {w, y, z + dir}, 0.04f, kCraneYellow);
+  }
+}
+
+void CraneMesh(MeshKit& k) {
+  // Foot: a concrete pad with hazard stripes.
+  k.Box({0, 0.25f, kMastZ}, {2.2f, 0.5f, 2.2f}, Color::Hex(0xB9BEC6));
+  for (int i = 0; i < 4; ++i)
+    k.Box({-0.825f + 0.55f * static_cast<float>(i), 0.51f, kMastZ - 1.1f}, {0.28f, 0.03f, 0.06f}, kCraneDark);
+  Lattice(k, 0, kMastZ, 0.5f, kTop, 0.4f);
+  // Cab, slewing ring and counter-jib with its weight.
+  k.Cylinder({0, kTop + 0.1f, kMastZ}, 0.6f, 0.2f, kCraneDark, {0, 0, 0}, 12);
+  k.RoundBox({0.75f, kTop - 0.55f, kMastZ - 0.1f}, {0.7f, 0.8f, 0.9f}, 0.08f, kCraneYellow);
+  k.Box({0.98f, kTop - 0.45f, kMastZ - 0.1f}, {0.26f, 0.4f, 0.7f}, Color::Hex(0x9ED8F5));  // cab window
+  Jib(k, kMastZ + 0.4f, kMastZ + 3.6f, kTop + 0.2f);
+  k.Box({0, kTop - 0.2f, kMastZ + 3.1f}, {0.9f, 0.9f, 1.0f}, Color::Hex(0x8C939C));
+  Jib(k, kMastZ - 0.4f, -1.6f, kTop + 0.2f);
+  k.Segment({0, kTop + 1.6f, kMastZ}, {0, kTop + 0.9f, -1.2f}, 0.03f, kCraneDark);  // stay cables
+  k.Segment({0, kTop + 1.6f, kMastZ}, {0, kTop + 0.9f, kMastZ + 3.4f}, 0.03f, kCraneDark);
+}
+
+void TrolleyMesh(MeshKit& k) {
+  k.Box({0, kTop, 0}, {0.9f, 0.25f, 0.6f}, kCraneDark);
+  k.Segment({0, kTop - 0.1f, 0}, {0, kHookY + 0.35f, 0}, 0.035f, kCraneDark, true);
+  k.Box({0, kHookY + 0.25f, 0}, {0.34f, 0.3f, 0.22f}, Color::Hex(0xE8553D));  // hook block
+}
+
+void HookMesh(MeshKit& k) {
+  k.Torus({0, -0.12f, 0}, 0.13f, 0.04f, kCraneDark, {0, 0, 90});
+  k.Segment({0, 0.1f, 0}, {0, 0.0f, 0}, 0.05f, kCraneDark, true);
+}
+
+}  // namespace
+
+void RegisterCranePrefabs() {
+  engine::Prefab::Register("CraneLauncher", [] {
+    engine::GameObject* root = engine::GameObject::Create("CraneLauncher");
+    auto* launcher = root->AddComponent<BoxController>();
+    AddMesh(*root, "Crane", CachedMesh("Crane", CraneMesh));
+    AddMesh(*root, "Trolley", CachedMesh("CraneTrolley", TrolleyMesh));
+    engine::GameObject* hook = AddNode(*root, "Hook", {0, kHookY, 0});
+    AddMesh(*hook, "HookMesh", CachedMesh("CraneHook", HookMesh));
+    engine::GameObject* boxPosition = AddNode(*root, "BoxPosition", {0, kHookY - 3.2f, 0});
+    launcher->boxPosition = boxPosition->transform();
+    AddSolid(*root, "Foot", engine::Layers::Ground, {0, 0.25f, kMastZ}, {2.2f, 0.5f, 2.2f});
+    return root;
+  });
+}
+
+}  // namespace game::content

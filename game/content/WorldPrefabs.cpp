@@ -1,0 +1,22 @@
+#include "game/content/WorldPrefabs.h"
+
+#include "game/content/SurfaceMeshes.h"
+
+namespace game::content {
+
+void RegisterWorldPrefabs() {
+  // Once per run: data tables keep what they resolved, so a template is never replaced.
+  static const bool registered = [] {
+    RegisterSurfaceTextures();
+    RegisterCharacterPrefabs();
+    RegisterGunPrefabs();
+    RegisterCranePrefabs();
+    RegisterChunkPrefabs();
+    RegisterSceneryPrefabs();
+    RegisterTrackPrefabs();
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace game::content
