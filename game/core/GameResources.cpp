@@ -35,20 +35,7 @@ bool GameResources::LoadFromAssets() {
   GunTable guns;
   ok &= DataAssets::Load("GunData", guns);
   Guns = std::move(guns.guns);
-  ResourceTemplates t;
-  ok &= DataAssets::Load("GameResources", t);
-  Obstacles = std::move(t.Obstacles);
-  Boxes = std::move(t.Boxes);
-  SlingshotBoxes = std::move(t.SlingshotBoxes);
-  Spawnables = std::move(t.Spawnables);
-  flyingCoin = t.flyingCoin;
-  flyingHammer = t.flyingHammer;
-  coinCollectable = t.coinCollectable;
-  floatingText = t.floatingText;
-  collectables = std::move(t.collectables);
-  boxSkins = std::move(t.boxSkins);
-  defaultBoxMesh = t.defaultBoxMesh;
-  skinBoxMesh = t.skinBoxMesh;
+  ok &= DataAssets::Load("GameResources", static_cast<ResourceTemplates&>(*this));
   return ok;
 }
 

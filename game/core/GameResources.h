@@ -65,8 +65,9 @@ struct ResourceTemplates {
 };
 
 // Every template and data table the game needs. The first one survives scene
-// loads and registers itself; a later copy destroys its own object.
-class GameResources : public engine::Behaviour {
+// loads and registers itself; a later copy destroys its own object. The template
+// lists come from the "GameResources" data table.
+class GameResources : public engine::Behaviour, public ResourceTemplates {
  public:
   void Awake() override;
 
@@ -83,20 +84,8 @@ class GameResources : public engine::Behaviour {
   LevelsData Levels;
   CharacterData Players;
   game::LauncherData LauncherData;
-  std::vector<PrefabRef> Obstacles;
-  std::vector<PrefabRef> Boxes;
-  std::vector<PrefabRef> SlingshotBoxes;
   std::vector<GunTemplate> Guns;
   std::optional<SpawnPrices> SpawnPrice;
-  engine::OrderedMap<SpawnableType, SpawnableInfo> Spawnables;
-  PrefabRef flyingCoin;
-  PrefabRef flyingHammer;
-  PrefabRef coinCollectable;
-  PrefabRef floatingText;
-  std::vector<PrefabRef> collectables;
-  std::vector<SkinInfo> boxSkins;
-  std::string defaultBoxMesh;
-  std::string skinBoxMesh;
 };
 
 // The gun templates file holds a list.
