@@ -105,20 +105,17 @@ void Bazooka(MeshKit& k) {
 
 // A short bright flash at the muzzle, played per shot.
 engine::ParticleSystem* AddMuzzle(engine::GameObject& at) {
-  auto* ps = at.AddComponent<engine::ParticleSystem>();
-  ps->main.playOnAwake = false;
-  ps->main.loop = false;
-  ps->main.duration = 0.05f;
-  ps->main.startLifetime = engine::MinMaxCurve(0.05f, 0.08f);
-  ps->main.startSpeed = engine::MinMaxCurve(0.5f, 1.5f);
-  ps->main.startSize = engine::MinMaxCurve(0.12f, 0.22f);
+  BurstSettings b;
+  b.count = 4;
+  b.duration = 0.05f;
+  b.lifetime = {0.05f, 0.08f};
+  b.speed = {0.5f, 1.5f};
+  b.size = {0.12f, 0.22f};
+  b.coneAngle = 15;
+  b.coneRadius = 0.02f;
+  b.additive = true;
+  engine::ParticleSystem* ps = AddBurst(at, b);
   ps->main.startColor = engine::MinMaxGradient(Color::Hex(0xFFE08A));
-  ps->emission.rateOverTime = 0;
-  ps->emission.SetBursts({engine::ParticleBurst{0, engine::MinMaxCurve(4), 1, 0.01f, 1}});
-  ps->shape.shapeType = engine::ParticleSystemShapeType::Cone;
-  ps->shape.angle = 15;
-  ps->shape.radius = 0.02f;
-  ps->SetSharedMaterial(engine::Material::Create(engine::ShaderKind::AdditiveParticles));
   return ps;
 }
 

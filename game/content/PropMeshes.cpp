@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/ui/TextMesh.h"
 #include "game/core/NamedTextures.h"
@@ -156,6 +157,24 @@ engine::GameObject* AddSolid(engine::GameObject& parent, const std::string& name
   go->SetLayer(layer);
   go->AddComponent<engine::BoxCollider>()->SetSize(size);
   return go;
+}
+
+engine::ParticleSystem* AddBurst(engine::GameObject& at, const BurstSettings& s) {
+  auto* ps = at.AddComponent<engine::ParticleSystem>();
+  ps->main.playOnAwake = false;
+  ps->main.loop = false;
+  ps->main.duration = s.duration;
+  ps->main.startLifetime = engine::MinMaxCurve(s.lifetime.x, s.lifetime.y);
+  ps->main.startSpeed = engine::MinMaxCurve(s.speed.x, s.speed.y);
+  ps->main.startSize = engine::MinMaxCurve(s.size.x, s.size.y);
+  ps->emission.rateOverTime = 0;
+  ps->emission.SetBursts({engine::ParticleBurst{0, engine::MinMaxCurve(static_cast<float>(s.count)), 1, 0.01f, 1}});
+  ps->shape.shapeType = engine::ParticleSystemShapeType::Cone;
+  ps->shape.angle = s.coneAngle;
+  ps->shape.radius = s.coneRadius;
+  ps->SetSharedMaterial(engine::Material::Create(s.additive ? engine::ShaderKind::AdditiveParticles
+                                                            : engine::ShaderKind::AlphaParticles));
+  return ps;
 }
 
 void SizeText(engine::TextMesh& text, float height) {

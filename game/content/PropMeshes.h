@@ -14,6 +14,7 @@ class GameObject;
 class TextMesh;
 class Material;
 class Mesh;
+class ParticleSystem;
 class MeshRenderer;
 class Transform;
 }  // namespace engine
@@ -70,6 +71,15 @@ engine::GameObject* AddNode(engine::GameObject& parent, const std::string& name,
 engine::GameObject* AddSolid(engine::GameObject& parent, const std::string& name, int layer,
                              const engine::Vector3& center, const engine::Vector3& size,
                              const engine::Vector3& euler = {0, 0, 0});
+
+// A one-shot cone burst of `count` particles, played by code (muzzle flashes, confetti).
+struct BurstSettings {
+  int count = 10;
+  engine::Vector2 lifetime{0.5f, 1}, speed{1, 2}, size{0.1f, 0.2f};
+  float coneAngle = 20, coneRadius = 0.1f, duration = 1;
+  bool additive = false;
+};
+engine::ParticleSystem* AddBurst(engine::GameObject& at, const BurstSettings& settings);
 
 // A world text whose line is `height` world units tall, rasterised crisply.
 void SizeText(engine::TextMesh& text, float height);

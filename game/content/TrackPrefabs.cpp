@@ -38,27 +38,21 @@ std::shared_ptr<engine::Material> TileMaterial() {
 
 // Confetti thrown up from a point: a burst of bright squares falling back.
 engine::ParticleSystem* Confetti(engine::GameObject& at, float speed) {
-  auto* ps = at.AddComponent<engine::ParticleSystem>();
-  ps->main.playOnAwake = false;
-  ps->main.loop = false;
-  ps->main.duration = 1;
-  ps->main.startLifetime = engine::MinMaxCurve(1.2f, 2.0f);
-  ps->main.startSpeed = engine::MinMaxCurve(speed * 0.7f, speed);
-  ps->main.startSize = engine::MinMaxCurve(0.18f, 0.32f);
+  BurstSettings b;
+  b.count = 40;
+  b.lifetime = {1.2f, 2.0f};
+  b.speed = {speed * 0.7f, speed};
+  b.size = {0.18f, 0.32f};
+  b.coneAngle = 25;
+  b.coneRadius = 0.4f;
+  engine::ParticleSystem* ps = AddBurst(at, b);
   ps->main.startRotation = engine::MinMaxCurve(0, 360);
   ps->main.gravityModifier = 0.7f;
   ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
-  engine::Gradient colours({{palette::Red, 0}, {palette::Yellow, 0.25f}, {palette::Teal, 0.5f}, {palette::Blue, 0.75f},
-                            {palette::Pink, 1}},
-                           {{1, 0}, {1, 1}});
   ps->main.startColor.mode = engine::GradientPickMode::RandomColor;
-  ps->main.startColor.gradient = colours;
-  ps->emission.rateOverTime = 0;
-  ps->emission.SetBursts({engine::ParticleBurst{0, engine::MinMaxCurve(40), 1, 0.01f, 1}});
-  ps->shape.shapeType = engine::ParticleSystemShapeType::Cone;
-  ps->shape.angle = 25;
-  ps->shape.radius = 0.4f;
-  ps->SetSharedMaterial(engine::Material::Create(engine::ShaderKind::AlphaParticles));
+  ps->main.startColor.gradient = engine::Gradient(
+      {{palette::Red, 0}, {palette::Yellow, 0.25f}, {palette::Teal, 0.5f}, {palette::Blue, 0.75f}, {palette::Pink, 1}},
+      {{1, 0}, {1, 1}});
   return ps;
 }
 
@@ -145,7 +139,6 @@ engine::GameObject* Road(engine::Transform* parent) {
   auto mesh = CachedMesh("Road", [](MeshKit& k) {
     const float band = 1.0f / static_cast<float>(kRoadBands);
     k.Ground({0, 0, -W}, {3, 0, W}, {0, band * 0.04f}, {1, band * 0.96f});
-    k.Box({1.5f, -0.3f, 0}, {3, 0.6f, 2 * W}, Color::Hex(0x6B7280));
   }, true);
   engine::MeshRenderer::AddTo(*ground, mesh, TexturedMaterial(kRoadTexture));
   auto* collider = ground->AddComponent<engine::BoxCollider>();

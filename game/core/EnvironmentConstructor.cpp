@@ -13,6 +13,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameResources.h"
 #include "game/core/NamedTextures.h"
+#include "game/core/PrefabLists.h"
 #include "game/core/ScaleTiling.h"
 #include "game/core/SceneRefs.h"
 #include "game/core/Utilities.h"
@@ -24,12 +25,6 @@ engine::GameObject* Spawn(const PrefabRef& ref, engine::Transform* parent) {
   return p && parent ? engine::Instantiate(*p, parent) : nullptr;
 }
 
-std::vector<PrefabRef> Usable(const std::vector<PrefabRef>& list) {
-  std::vector<PrefabRef> out;
-  for (const PrefabRef& r : list)
-    if (r) out.push_back(r);
-  return out;
-}
 }  // namespace
 
 void EnvironmentConstructor::Setup(float startOffset, float length) {
@@ -91,7 +86,7 @@ void EnvironmentConstructor::AddObjects(const Environment& entry, float start, f
   float lo = start;
   float hi = start + Utilities::RandomRangeF(g, entry.xRandomOffset.x, entry.xRandomOffset.y, 2);
   if (hi >= limit) return;
-  const std::vector<PrefabRef> usable = Usable(entry.env);
+  const std::vector<PrefabRef> usable = WithoutEmpty(entry.env);
   // A row without a usable template has nothing to place.
   if (usable.empty()) return;
   std::vector<PrefabRef> pool;

@@ -23,6 +23,7 @@
 #include "game/core/MultiplierVisual.h"
 #include "game/core/ObstacleDiffucultyRule.h"
 #include "game/core/Player.h"
+#include "game/core/PrefabLists.h"
 #include "game/core/SceneRefs.h"
 #include "game/core/TransformExtensions.h"
 #include "game/physics/BoxController.h"
@@ -34,14 +35,6 @@ namespace {
 struct CoinCounter {
   int coinIndex = 0;
 };
-
-std::vector<PrefabRef> WithoutEmpty(const std::vector<PrefabRef>& list) {
-  std::vector<PrefabRef> out;
-  out.reserve(list.size());
-  for (const PrefabRef& r : list)
-    if (r) out.push_back(r);
-  return out;
-}
 
 int SavedWorld() {
   SaveData* save = GameManager::saveData();
