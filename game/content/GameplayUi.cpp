@@ -1,20 +1,304 @@
 #include "game/content/GameplayUi.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Prefab.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/content/UiStyle.h"
+#include "game/core/SceneRefs.h"
+#include "game/ui/framework/BackButton.h"
+#include "game/ui/framework/BackButtonHandler.h"
 #include "game/ui/framework/Fader.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIHeader.h"
+#include "game/ui/framework/UITab.h"
+#include "game/ui/screens/FlyingCurrency.h"
+#include "game/ui/screens/UICurrencies.h"
+#include "game/ui/screens/UICurrency.h"
+#include "game/ui/screens/UICustomize.h"
 #include "game/ui/screens/UIGameplay.h"
+#include "game/ui/screens/UIHighscore.h"
+#include "game/ui/screens/UIPause.h"
+#include "game/ui/screens/UISettings.h"
+#include "game/ui/screens/UISkinUnlocked.h"
+#include "game/ui/screens/UISlotMachineReward.h"
+#include "game/ui/screens/UISpawnShop.h"
+#include "game/ui/screens/UIWeaponSelection.h"
+#include "game/ui/screens/UIWeaponShop.h"
+#include "game/ui/screens/UIWorldCompleted.h"
+#include "game/ui/screens/WorldTextHelper.h"
 
 namespace game {
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+using Style = UiStyle::ButtonStyle;
+
+// The UI cameras stand far below the track, so the world's camera never sees the icons.
+const Vector3 kUiCameraPosition{0, -2000, 0};
+constexpr float kUiCameraSize = 5;  // half the screen's height in world units
+constexpr float kCanvasDistance = 10;
+
+engine::Camera* MakeUiCamera(const std::string& name, Transform* parent, float depth, engine::LayerMask mask) {
+  GameObject* go = GameObject::Create(name, parent);
+  auto* camera = go->AddComponent<engine::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = kUiCameraSize;
+  camera->clearFlags = engine::CameraClearFlags::Depth;
+  camera->depth = depth;
+  camera->cullingMask = mask;
+  camera->nearClipPlane = 0.3f;
+  camera->farClipPlane = 100;
+  return camera;
+}
+
+void BuildFader() {
+  if (Fader::Instance()) return;  // the one of the first game scene lives on
+  GameObject* go = GameObject::CreateWith<RectTransform>("Fader");
+  go->AddComponent<engine::Canvas>()->sortingOrder = 1000;
+  go->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 0.5f;
+  RectTransform* cover = UiStyle::Fill("Cover", go->transform());
+  UiStyle::Picture(cover, nullptr, UiStyle::SkyDeep());
+  auto* group = cover->gameObject()->AddComponent<engine::CanvasGroup>();
+  group->alpha = 0;
+  group->interactable = false;
+  group->blocksRaycasts = false;
+  go->AddComponent<Fader>()->group = group;
+}
+
+template <class TPanel>
+TPanel* BuildScreen(Transform* canvas, const std::string& name, const std::string& title, Vector2 size,
+                    const Color& ribbon) {
+  UiStyle::Screen screen = UiStyle::PopupScreen(canvas, name, title, size, ribbon);
+  auto* panel = screen.root->AddComponent<TPanel>();
+  engine::Ref<TPanel> ref = panel;
+  screen.close->onClick->AddPersistentListener("Hide", [ref] {
+    if (ref) ref->Hide();
+  });
+  screen.root->AddComponent<BackButton>()->buttonToCall = screen.close;
+  screen.root->SetActive(false);
+  return panel;
+}
+
+void BuildCustomizeTabs(UICustomize* customize, RectTransform* card) {
+  const char* names[3] = {"BOXES", "CHARACTERS", "SLINGSHOTS"};
+  for (int i = 0; i < 3; ++i) {
+    RectTransform* tabRect = UiStyle::Node(names[i], card, {0.5f, 1}, {-280.0f + 280.0f * i, -190}, {260, 100});
+    auto* tab = tabRect->gameObject()->AddComponent<UITab>();
+    tab->_tabType = static_cast<TabType>(i);
+    RectTransform* on = UiStyle::Fill("Active", tabRect);
+    UiStyle::Picture(on, UiStyle::kPill, UiStyle::Blue());
+    UiStyle::Label(UiStyle::Fill("Text", on), names[i], UiStyle::kSmallSize, UiStyle::Paper());
+    RectTransform* off = UiStyle::Fill("Inactive", tabRect);
+    UiStyle::Picture(off, UiStyle::kPill, UiStyle::PaperShade());
+    UiStyle::Label(UiStyle::Fill("Text", off), names[i], UiStyle::kSmallSize, UiStyle::InkSoft());
+    tab->active = on->gameObject();
+    tab->inactive = off->gameObject();
+    on->gameObject()->SetActive(i == 0);
+    off->gameObject()->SetActive(i != 0);
+    auto* button = tabRect->gameObject()->AddComponent<engine::Button>();
+    engine::Ref<UITab> ref = tab;
+    button->onClick->AddPersistentListener("Toggle", [ref] {
+      if (ref) ref->Toggle(true);
+    });
+    UiStyle::Picture(tabRect, nullptr, Color::Clear(), true);
+    customize->tabs.push_back(tab);
+  }
+}
+
+void BuildScreens(Transform* canvas) {
+  BuildScreen<UIHighscore>(canvas, "UIHighscore", "LEVEL COMPLETE", {900, 1000}, UiStyle::Orange());
+  BuildScreen<UIWorldCompleted>(canvas, "UIWorldCompleted", "WORLD COMPLETE", {900, 1100}, UiStyle::Purple());
+  BuildScreen<UIPause>(canvas, "UIPause", "PAUSED", {820, 760}, UiStyle::Blue());
+  BuildScreen<UISettings>(canvas, "UISettings", "SETTINGS", {860, 900}, UiStyle::Blue());
+  BuildScreen<UIWeaponShop>(canvas, "UIWeaponShop", "GUN SHOP", {960, 1400}, UiStyle::Orange());
+  BuildScreen<UIWeaponSelection>(canvas, "UIWeaponSelection", "WEAPONS", {960, 1400}, UiStyle::Blue());
+  BuildScreen<UISkinUnlocked>(canvas, "UISkinUnlocked", "NEW SKIN", {880, 1000}, UiStyle::Purple());
+  auto* customize = BuildScreen<UICustomize>(canvas, "UICustomize", "CUSTOMIZE", {960, 1400}, UiStyle::Green());
+  BuildCustomizeTabs(customize, static_cast<RectTransform*>(customize->transform()->Find("Card")));
+  BuildScreen<UISpawnShop>(canvas, "UISpawnShop", "BUILD", {960, 1200}, UiStyle::Green());
+  BuildScreen<UISlotMachineReward>(canvas, "UISlotMachineReward", "JACKPOT!", {900, 1100}, UiStyle::Gold());
+}
+
+void OpenOnClick(engine::Button* button, const char* method, PanelType type) {
+  button->onClick->AddPersistentListener(method, [type] {
+    if (UIController* ui = SceneRefs::uiController().get()) ui->Show(type);
+  });
+}
+
+// The HUD's frame: the level, the top buttons and the side buttons; its own
+// behaviour comes with the HUD.
+UIGameplay* BuildHud(Transform* canvas) {
+  RectTransform* hud = UiStyle::Fill("UIGameplay", canvas);
+  auto* gameplay = hud->gameObject()->AddComponent<UIGameplay>();
+
+  OpenOnClick(UiStyle::RoundButton(hud, "PauseButton", "icon_pause", Style::Light, {0, 1}, {110, -110}), "OnPause",
+              PanelType::Pause);
+  OpenOnClick(UiStyle::RoundButton(hud, "SettingsButton", "icon_settings", Style::Light, {1, 1}, {-110, -110}),
+              "OnSettings", PanelType::Settings);
+
+  RectTransform* level = UiStyle::Node("Level", hud, {0.5f, 1}, {0, -270}, {520, 130});
+  UiStyle::Picture(level, UiStyle::kPill, UiStyle::Darker(UiStyle::SkyDeep(), 0.1f));
+  RectTransform* levelFace = UiStyle::Fill("Face", level, {0, UiStyle::kLip}, {0, 0});
+  UiStyle::Picture(levelFace, UiStyle::kPill, UiStyle::Paper());
+  gameplay->level = UiStyle::Label(UiStyle::Fill("Text", levelFace, {0, 0}, {0, 4}), "LEVEL 1", UiStyle::kHeadingSize,
+                                   UiStyle::Ink());
+
+  struct Side {
+    const char* name;
+    const char* icon;
+    const char* method;
+    PanelType type;
+    Style style;
+  };
+  const Side sides[3] = {{"WeaponsButton", "icon_inventory_2", "OnWeapons", PanelType::WeaponSelection, Style::Secondary},
+                         {"WeaponShopButton", "icon_shopping_cart", "OnWeaponsShop", PanelType::WeaponShop, Style::Accent},
+                         {"CustomizeButton", "icon_checkroom", "OnCustomize", PanelType::Customize, Style::Primary}};
+  for (int i = 0; i < 3; ++i) {
+    engine::Button* b = UiStyle::RoundButton(hud, sides[i].name, sides[i].icon, sides[i].style, {0, 0.5f},
+                                             {110, 260.0f - 190.0f * i}, 150);
+    OpenOnClick(b, sides[i].method, sides[i].type);
+    if (i == 0) {
+      RectTransform* badge = UiStyle::Node("NewWeapons", b->transform(), {1, 1}, {-22, -22}, {54, 54});
+      UiStyle::Picture(badge, "circle", UiStyle::Red());
+      UiStyle::Label(UiStyle::Fill("Mark", badge, {0, 0}, {0, 3}), "!", 40, UiStyle::Paper());
+      badge->gameObject()->SetActive(false);
+      gameplay->newWeaponsBadge = badge->gameObject();
+    }
+  }
+  return gameplay;
+}
+
+void BuildCurrencyHeader(Transform* canvas) {
+  RectTransform* header = UiStyle::Node("CurrencyHeader", canvas, {0.5f, 1}, {0, -110}, {700, 130});
+  header->gameObject()->AddComponent<UIHeader>()->type = HeaderType::Currency;
+  struct Kind {
+    const char* name;
+    const char* sprite;
+    float x;
+    CurrencyType type;
+  };
+  const Kind kinds[2] = {{"Coins", "coin", -150, CurrencyType::Coins}, {"Hammers", "hammer", 150, CurrencyType::Hammers}};
+  for (const Kind& k : kinds) {
+    UiStyle::Counter pill = UiStyle::CounterPill(header, k.name, k.sprite, {0.5f, 0.5f}, {k.x, 0});
+    auto* currency = pill.root->gameObject()->AddComponent<UICurrency>();
+    currency->type = k.type;
+    currency->value = pill.value;
+    currency->icon = pill.icon;
+  }
+  // Registered last, once its counters exist beside it.
+  UiStyle::Node("Registry", header, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject()->AddComponent<UICurrencies>();
+}
+
+void BuildWorldTexts() {
+  GameObject* go = GameObject::CreateWith<RectTransform>("WorldTexts");
+  go->AddComponent<engine::Canvas>()->sortingOrder = -10;
+  go->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 0.5f;
+  auto* helper = go->AddComponent<WorldTextHelper>();
+  helper->worldTextPrefab = engine::Prefab::Find("WorldText");
+}
+
+GameObject* BuildCurrencyIcon(const char* name, bool coin) {
+  GameObject* root = GameObject::Create(name);
+  GameObject* visual = GameObject::Create("visual", root->transform());
+  visual->transform()->SetLocalScale(Vector3(0.62f));
+  visual->transform()->SetLocalEulerAngles({90, 0, 0});
+  if (coin) {
+    engine::MeshRenderer::AddTo(*visual, engine::Primitives::Cylinder(0.5f, 0.14f, 24),
+                                engine::Material::Create(engine::ShaderKind::Unlit, Color::Hex(0xFFC21A)));
+    GameObject* face = GameObject::Create("Face", visual->transform());
+    face->transform()->SetLocalPosition({0, 0.075f, 0});
+    face->transform()->SetLocalScale({0.72f, 0.02f, 0.72f});
+    engine::MeshRenderer::AddTo(*face, engine::Primitives::Cylinder(0.5f, 1, 24),
+                                engine::Material::Create(engine::ShaderKind::Unlit, Color::Hex(0xFFE067)));
+  } else {
+    GameObject* handle = GameObject::Create("Handle", visual->transform());
+    handle->transform()->SetLocalPosition({0, 0, -0.15f});
+    engine::MeshRenderer::AddTo(*handle, engine::Primitives::Box({0.16f, 0.16f, 0.8f}),
+                                engine::Material::Create(engine::ShaderKind::Unlit, Color::Hex(0xB8733A)));
+    GameObject* head = GameObject::Create("Head", visual->transform());
+    head->transform()->SetLocalPosition({0, 0, 0.3f});
+    engine::MeshRenderer::AddTo(*head, engine::Primitives::RoundedBox({0.62f, 0.3f, 0.3f}, 0.06f),
+                                engine::Material::Create(engine::ShaderKind::Unlit, Color::Hex(0x9AA9BF)));
+  }
+  root->AddComponent<FlyingCurrency>();
+  return root;
+}
+
+GameObject* BuildTextTemplate(const char* name, float size) {
+  RectTransform* rect = UiStyle::Node(name, nullptr, {0.5f, 0.5f}, {0, 0}, {700, 140});
+  UiStyle::Label(rect, "", size, UiStyle::Paper(), UiStyle::TitleFont());
+  return rect->gameObject();
+}
+
+}  // namespace
+
+void RegisterUiPrefabs() {
+  if (engine::Prefab::Find("FlyingCoin")) return;
+  engine::Prefab::Register("FlyingCoin", [] { return BuildCurrencyIcon("FlyingCoin", true); });
+  engine::Prefab::Register("FlyingHammer", [] { return BuildCurrencyIcon("FlyingHammer", false); });
+  engine::Prefab::Register("FloatingText", [] {
+    GameObject* go = BuildTextTemplate("FloatingText", UiStyle::kBodySize);
+    go->SetActive(false);
+    return go;
+  });
+  engine::Prefab::Register("WorldText", [] { return BuildTextTemplate("WorldText", 64); });
+}
 
 UIGameplay* BuildGameplayUi() {
-  engine::GameObject::Create("Fader")->AddComponent<Fader>();
-  auto* ui = engine::GameObject::Create("UIController");
-  auto* controller = ui->AddComponent<UIController>();
-  auto* hud = engine::GameObject::Create("UIGameplay", ui->transform());
-  auto* gameplayHud = hud->AddComponent<UIGameplay>();
-  controller->uiGameplay = gameplayHud;
-  return gameplayHud;
+  RegisterUiPrefabs();
+  BuildFader();
+
+  engine::Camera* uiCamera = MakeUiCamera("UICamera", nullptr, 10, engine::LayerMask::Nothing());
+  uiCamera->transform()->SetPosition(kUiCameraPosition);
+  // Icons and previews of the UI layer are drawn over the canvas.
+  MakeUiCamera("UIIconCamera", uiCamera->transform(), 11, engine::LayerMask::Of(engine::Layers::UI));
+  // The camera screens with 3D previews switch on (the screen manager's perspective
+  // rule); it sees nothing until a screen gives it the layer of its preview.
+  engine::Camera* perspective =
+      MakeUiCamera("UIPerspectiveCamera", uiCamera->transform(), 12, engine::LayerMask::Nothing());
+  perspective->orthographic = false;
+  perspective->fieldOfView = 30;
+  perspective->gameObject()->SetActive(false);
+  SceneRefs::perspectiveCamera() = perspective;
+
+  GameObject* canvasGo = GameObject::CreateWith<RectTransform>("UICanvas");
+  canvasGo->SetLayer(engine::Layers::UI);
+  auto* canvas = canvasGo->AddComponent<engine::Canvas>();
+  canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
+  canvas->worldCamera = uiCamera;
+  canvas->planeDistance = kCanvasDistance;
+  canvasGo->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 0.5f;
+  canvasGo->AddComponent<BackButtonHandler>();
+  Transform* root = canvasGo->transform();
+
+  UIGameplay* hud = BuildHud(root);
+  BuildScreens(root);
+  BuildCurrencyHeader(root);
+  GameObject* light = GameObject::Create("UILight", root);
+  light->transform()->SetLocalEulerAngles({50, -30, 0});
+
+  auto* controller = canvasGo->AddComponent<UIController>();
+  controller->uiGameplay = hud;
+  controller->uiLight = light->transform();
+  BuildWorldTexts();
+  return hud;
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
+#include "engine/ui/RectTransform.h"
 
 namespace game {
 namespace {
@@ -111,6 +112,13 @@ std::vector<engine::Vector3> GameUtils::ToVector3Array(const std::vector<engine:
   out.reserve(points.size());
   for (auto& p : points) out.emplace_back(p.x, p.y, 0.0f);
   return out;
+}
+
+void GameUtils::SetPivotKeepPosition(engine::RectTransform* rect, const engine::Vector2& pivot) {
+  if (!rect) return;
+  const engine::Vector2 shift = (rect->pivot() - pivot) * rect->rect().size();
+  rect->SetPivot(pivot);
+  rect->SetLocalPosition(rect->localPosition() - engine::Vector3(shift, 0));
 }
 
 }  // namespace game

@@ -3,7 +3,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class RectTransform;
+}
 
 namespace game {
 
@@ -33,6 +39,19 @@ class GameUtils {
   static std::string FormatVector(const engine::Vector3& v, bool log);
   static engine::Vector3 RandomVectorInExtents(const engine::Vector3& extents);
   static std::vector<engine::Vector3> ToVector3Array(const std::vector<engine::Vector2>& points);
+  // The tween's completion (after any it already had) deactivates `object`. Any tween handle.
+  template <class TweenHandle>
+  static TweenHandle DisableObjOnComplete(TweenHandle tween, engine::GameObject* object) {
+    auto before = tween.GetOnComplete();
+    engine::Ref<engine::GameObject> target = object;
+    tween.OnComplete([before, target] {
+      if (before) before();
+      if (target) target->SetActive(false);
+    });
+    return tween;
+  }
+  // A new pivot with the rectangle left where it stands; nothing for a null rectangle.
+  static void SetPivotKeepPosition(engine::RectTransform* rect, const engine::Vector2& pivot);
   template <class F>
   static float IntegrateFunction(F&& f, float a, float b, int n) {
     float h = (b - a) / static_cast<float>(n);

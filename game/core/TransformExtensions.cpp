@@ -1,5 +1,7 @@
 #include "game/core/TransformExtensions.h"
 
+#include "engine/ui/RectTransform.h"
+
 #include "engine/core/Objects.h"
 
 namespace game {
@@ -47,6 +49,19 @@ engine::Transform* TransformExtensions::GetClosest(const std::vector<engine::Tra
     }
   }
   return best;
+}
+
+engine::Vector3 TransformExtensions::GetWorldCenter(const engine::RectTransform& rect) {
+  const auto corners = rect.GetWorldCorners();
+  return (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
+}
+
+engine::Rect TransformExtensions::GetScreenRect(const engine::RectTransform& rect) {
+  const engine::Vector3 scale = rect.lossyScale();
+  const engine::Vector2 size = rect.rect().size() * engine::Vector2(scale.x, scale.y);
+  const engine::Vector3 position = rect.position();
+  const engine::Vector2 corner = engine::Vector2(position.x, position.y) - size * rect.pivot();
+  return engine::Rect{corner.x, corner.y, size.x, size.y};
 }
 
 }  // namespace game

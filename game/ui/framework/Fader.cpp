@@ -1,9 +1,10 @@
 #include "game/ui/framework/Fader.h"
 
 #include "engine/core/Context.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
-#include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
 
 namespace game {
 namespace {
@@ -22,44 +23,29 @@ void Fader::Awake() {
   }
   slot().instance = this;
   engine::DontDestroyOnLoad(gameObject());
+  if (!group) group = GetComponentInChildren<engine::CanvasGroup>(true);
 }
 
 void Fader::OnDestroy() {
   if (slot().instance.get() == this) slot().instance.Reset();
 }
 
-void Fader::SetAlpha(float alpha) {
-  if (Fader* f = Instance()) {
-    f->fading_ = false;
-    f->alpha_ = engine::Mathf::Clamp01(alpha);
-  }
+void Fader::FadeTo(float from, float to, std::function<void()> done, float delay, float duration,
+                   engine::tween::Ease ease) {
+  engine::CanvasGroup* g = group.get();
+  if (!g) return;
+  engine::tween::Kill(g, false);
+  engine::tween::Fade(*g, to, duration).From(from).SetDelay(delay).SetEase(ease).OnComplete([done] {
+    if (done) done();
+  });
 }
 
 void Fader::FadeIn(float duration, std::function<void()> done) {
-  if (Fader* f = Instance()) f->FadeTo(1, 0, std::move(done), 0.25f, duration);
+  if (Fader* f = Instance()) f->FadeTo(1, 0, std::move(done), 0.25f, duration, engine::tween::Ease::Linear);
 }
 
-void Fader::FadeTo(float from, float to, std::function<void()> done, float delay, float duration) {
-  from_ = from;
-  to_ = to;
-  delay_ = delay;
-  duration_ = duration;
-  elapsed_ = 0;
-  alpha_ = from;
-  done_ = std::move(done);
-  fading_ = true;
-}
-
-void Fader::Update() {
-  if (!fading_) return;
-  elapsed_ += engine::Time::deltaTime();
-  float t = duration_ > 0 ? (elapsed_ - delay_) / duration_ : (elapsed_ >= delay_ ? 1.0f : 0.0f);
-  alpha_ = engine::Mathf::Lerp(from_, to_, t);
-  if (elapsed_ >= delay_ + duration_) {
-    fading_ = false;
-    alpha_ = to_;
-    if (auto done = std::move(done_)) done();
-  }
+void Fader::SetAlpha(float alpha, bool) {
+  if (Fader* f = Instance(); f && f->group) f->group->alpha = alpha;
 }
 
 }  // namespace game

@@ -1,9 +1,36 @@
 #include "game/ui/framework/UISlicedProgress.h"
 
 #include "engine/core/Mathf.h"
+#include "engine/tween/Tweens.h"
 
 namespace game {
 
-void UISlicedProgress::SetFill(float value) { fill_ = engine::Mathf::Clamp01(value); }
+void UISlicedProgress::SetFill(float value) {
+  if (!fillRect || !parentRect) {
+    fillRect = dynamic_cast<engine::RectTransform*>(transform());
+    parentRect = fillRect ? dynamic_cast<engine::RectTransform*>(fillRect->parent()) : nullptr;
+  }
+  fill = value;
+  if (!fillRect || !parentRect) return;
+  const engine::Rect& parent = parentRect->rect();
+  fillRect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
+                                      parent.width * engine::Mathf::Clamp01(value));
+  fillRect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, parent.height);
+}
+
+engine::tween::TweenOf<float> UISlicedProgress::TweenFill(float to, float duration) {
+  engine::Ref<UISlicedProgress> self = this;
+  return engine::tween::To<float>(
+      fillRect ? static_cast<const engine::Object*>(fillRect.get()) : this,
+      [self] { return self ? self->fill : 0.0f; },
+      [self](const float& v) {
+        if (self) self->SetFill(v);
+      },
+      to, duration);
+}
+
+void UISlicedProgress::KillFill() {
+  if (fillRect) engine::tween::Kill(fillRect.get(), false);
+}
 
 }  // namespace game

@@ -1,0 +1,102 @@
+#include "game/ui/screens/WorldTextHelper.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/GameUtils.h"
+#include "game/core/SceneRefs.h"
+
+namespace game {
+namespace {
+using engine::tween::Ease;
+
+engine::tween::TweenOf<engine::Vector3> WorldMove(const std::shared_ptr<WorldTextHelper::Label>& label,
+                                                  engine::RectTransform& rect, const engine::Vector3& end,
+                                                  float duration) {
+  return engine::tween::To<engine::Vector3>(
+      &rect, [label] { return label->world; }, [label](const engine::Vector3& v) { label->world = v; }, end, duration);
+}
+}  // namespace
+
+void WorldTextHelper::Awake() {
+  SceneRefs::worldTextHelper() = this;
+  if (!worldTextPrefab) return;
+  for (int i = 0; i < poolSize; ++i) {
+    engine::GameObject* copy = engine::Instantiate(*worldTextPrefab, transform());
+    if (!copy) continue;
+    copy->SetActive(false);
+    auto label = std::make_shared<Label>();
+    label->text = copy->GetComponentInChildren<engine::Text>(true);
+    pool.push_back(std::move(label));
+  }
+}
+
+// Labels follow their world point; one behind the camera is put off the screen.
+void WorldTextHelper::LateUpdate() {
+  engine::Camera* camera = engine::Camera::main();
+  for (const auto& label : pool) {
+    engine::Text* text = label->text.get();
+    if (!text || !text->gameObject()->activeSelf()) continue;
+    const engine::Vector3 screen = camera ? camera->WorldToScreenPoint(label->world) : label->world;
+    const bool inFront = !camera || screen.z > 0;
+    text->transform()->SetPosition(inFront ? engine::Vector3(screen.x, screen.y, 0) : engine::Vector3(-1e5f, -1e5f, 0));
+  }
+}
+
+std::shared_ptr<WorldTextHelper::Label> WorldTextHelper::Take(const std::string& text,
+                                                              const engine::Vector3& position,
+                                                              const engine::Color& color, float fontSize) {
+  if (pool.empty()) return nullptr;
+  std::shared_ptr<Label> label = pool.front();
+  pool.erase(pool.begin());
+  pool.push_back(label);
+  engine::Text* t = label->text.get();
+  if (!t || !t->rectTransform()) return nullptr;
+  t->text = text;
+  label->world = position;
+  t->color = color;
+  t->fontSize = fontSize;
+  t->gameObject()->SetActive(true);
+  engine::tween::Kill(t->rectTransform());
+  engine::tween::Kill(t);
+  return label;
+}
+
+void WorldTextHelper::ShowText(const std::string& text, const engine::Vector3& position, float delay, float duration,
+                               const engine::Color& color, float fontSize) {
+  std::shared_ptr<Label> label = Take(text, position, color, fontSize);
+  if (!label) return;
+  engine::Text& t = *label->text;
+  engine::RectTransform& rect = *t.rectTransform();
+  engine::tween::TweenSequence sequence = engine::tween::NewSequence();
+  sequence.AppendInterval(delay)
+      .Append(engine::tween::Scale(rect, 1.0f, duration * 0.25f).From(engine::Vector3(0)).SetEase(Ease::OutElastic, 0.2f,
+                                                                                                   0.0f))
+      .Join(WorldMove(label, rect, position + engine::Vector3(0, 1, 0), duration).SetEase(Ease::InSine))
+      .Join(engine::tween::Fade(t, 0, duration).From(1).SetEase(Ease::InSine))
+      .SetTarget(&rect);
+  GameUtils::DisableObjOnComplete(sequence, t.gameObject());
+}
+
+void WorldTextHelper::QuickShotText(const std::string& text, const engine::Vector3& position,
+                                    const engine::Vector2& offset, float delay, float duration,
+                                    const engine::Color& color, float fontSize) {
+  std::shared_ptr<Label> label = Take(text, position, color, fontSize);
+  if (!label) return;
+  engine::Text& t = *label->text;
+  engine::RectTransform& rect = *t.rectTransform();
+  const engine::Vector3 end = position + engine::Vector3(offset, 0);
+  engine::tween::TweenSequence sequence = engine::tween::NewSequence();
+  sequence.AppendInterval(delay)
+      .Append(engine::tween::Scale(rect, 1.0f, duration * 0.25f).From(engine::Vector3(0)).SetEase(Ease::OutBack, 0.2f))
+      .Join(WorldMove(label, rect, end, duration).SetEase(Ease::OutCirc))
+      .Insert(delay + duration * 0.5f, engine::tween::Fade(t, 0, duration * 0.5f).From(1).SetEase(Ease::InSine))
+      .SetTarget(&rect);
+  GameUtils::DisableObjOnComplete(sequence, t.gameObject());
+}
+
+}  // namespace game
