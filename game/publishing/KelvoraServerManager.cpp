@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "engine/platform/WebRequest.h"
-#include "game/publishing/Kelvora.h"
 #include "game/publishing/KelvoraConfig.h"
+#include "game/publishing/KelvoraRecords.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ int KelvoraServerManager::GetServerTime() {
     const std::string base = KelvoraConfig::serverBaseAddress();
     if (base.empty()) return -1;
     engine::WebRequest request = engine::WebRequest::Get(base + "/mobile/info");
-    request.SetRequestHeader("Authorization", "Bearer " + Kelvora::state().appToken);
+    request.SetRequestHeader("Authorization", "Bearer " + KelvoraConfig::appToken());
     request.SetTimeout(kTimeoutSeconds);
     request.SendAndWait();
     if (request.result() == engine::WebRequest::Result::ConnectionError || request.responseCode() != 200) return -1;

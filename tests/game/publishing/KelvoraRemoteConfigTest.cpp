@@ -1,0 +1,174 @@
+#include <sys/stat.h>
+
+#include "engine/platform/DataFolder.h"
+#include "game/publishing/KelvoraRemoteConfig.h"
+#include "game/publishing/LocalizationManager.h"
+#include "PublishingFixture.h"
+
+using namespace publishing_test;
+using game::Kelvora;
+using game::KelvoraRemoteConfig;
+
+namespace {
+
+std::string Read(const std::string& path) {
+  std::string text;
+  engine::AtomicFile::Read(path, text);
+  return text;
+}
+
+using RemoteConfig = PublishingTest;
+
+TEST_F(RemoteConfig, WithNothingStoredNothingShippedAndNoAnswerEveryValueIsBuiltIn) {
+  engine::Application::SetVersion("9.9.9");  // no document ships for this version
+  http->NeverAnswer(ConfigUrl());
+  Kelvora::remoteConfig().rate_us_level = 42;
+  Kelvora::Init();
+  StepSeconds(4.8);
+  EXPECT_FALSE(KelvoraRemoteConfig::initialized());
+  StepSeconds(0.5);
+  EXPECT_TRUE(KelvoraRemoteConfig::initialized());
+  EXPECT_EQ(Kelvora::remoteConfig().rate_us_level, 42);  // nothing was applied
+  EXPECT_EQ(game::LocalizationManager::GetText("title"), "NOT FOUND[title]");
+  EXPECT_FALSE(std::filesystem::exists(CachePath()));
+}
+
+TEST_F(RemoteConfig, AGoodAnswerReplacesTheStoredCopyWholeAndBecomesTheNextCopy) {
+  engine::AtomicFile::Write(CachePath(), R"({"game_config":{"rate_us_level":7,"box_mass":9},"version":"3"})");
+  const std::string body = R"({"game_config":{"box_mass":2.5},"internals":{"banner_enabled":false}})";
+  http->Answer(ConfigUrl(), 200, body, 0.5);
+  Kelvora::Init();
+  h->Step(3);
+  // The stored copy is in force while the request runs.
+  EXPECT_EQ(Kelvora::remoteConfig().rate_us_level, 7);
+  EXPECT_EQ(KelvoraRemoteConfig::state().version, "3");
+  ASSERT_TRUE(h->StepUntil([] { return KelvoraRemoteConfig::initialized(); }, 100));
+  EXPECT_FLOAT_EQ(Kelvora::remoteConfig().box_mass, 2.5f);
+  EXPECT_EQ(Kelvora::remoteConfig().rate_us_level, game::RemoteGameConfig{}.rate_us_level);
+  EXPECT_EQ(KelvoraRemoteConfig::state().version, "");
+  EXPECT_FALSE(KelvoraRemoteConfig::state().gameInternalSettings.banner_enabled);
+  EXPECT_TRUE(KelvoraRemoteConfig::state().gameInternalSettings.rewarded_enabled);
+  EXPECT_EQ(Read(CachePath()), body);
+  struct stat st {};
+  stat(CachePath().c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+struct FailureCase {
+  const char* name;
+  long status;  // 0: connection failure
+  const char* body;
+  bool logsError;
+};
+
+TEST_F(RemoteConfig, FailedOrUnreadableAnswersKeepTheStoredValues) {
+  const FailureCase cases[] = {
+      {"not found", 404, "{\"game_config\":{\"rate_us_level\":1}}", false},
+      {"server error", 500, "", false},
+      {"not json", 200, "<html>", false},
+      {"json but no object", 200, "[1,2]", false},
+      {"no connection", 0, "", true},
+  };
+  const std::string stored = R"({"game_config":{"rate_us_level":7}})";
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    engine::AtomicFile::Write(CachePath(), stored);
+    if (c.status) {
+      http->Answer(ConfigUrl(), c.status, c.body);
+    } else {
+      http->Fail(ConfigUrl(), "Could not connect to server");
+    }
+    testing_support::LogCapture log;
+    Kelvora::Init();
+    ASSERT_TRUE(h->StepUntil([] { return KelvoraRemoteConfig::initialized(); }, 100));
+    EXPECT_EQ(Kelvora::remoteConfig().rate_us_level, 7);
+    EXPECT_EQ(Read(CachePath()), stored);
+    int errorLines = 0;
+    for (auto& l : log.lines) errorLines += l.message.rfind("Error: ", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(errorLines, c.logsError ? 1 : 0);
+    EXPECT_EQ(log.Contains("Error: Could not connect to server"), c.logsError);
+  }
+}
+
+TEST_F(RemoteConfig, AStoredCopyOfAnotherVersionIsNotReadAndTheShippedDocumentIsUsed) {
+  engine::AtomicFile::Write(CachePath("0.9"), R"({"ad_internals":{"banner_id":"old"}})");
+  engine::Application::SetVersion("1.0");
+  http->Fail(ConfigUrl(), "offline");
+  Kelvora::Init();
+  ASSERT_TRUE(h->StepUntil([] { return KelvoraRemoteConfig::initialized(); }, 100));
+  EXPECT_EQ(KelvoraRemoteConfig::state().adsInternalSettings.banner_id, "boxfling_banner");
+}
+
+TEST_F(RemoteConfig, AnUnreadableStoredCopyIsReportedAndTheShippedDocumentIsUsed) {
+  engine::Application::SetVersion("1.0");
+  engine::AtomicFile::Write(CachePath(), "{broken");
+  http->Fail(ConfigUrl(), "offline");
+  testing_support::LogCapture log;
+  Kelvora::Init();
+  ASSERT_TRUE(h->StepUntil([] { return KelvoraRemoteConfig::initialized(); }, 100));
+  EXPECT_TRUE(log.Contains("LoadLocalGameConfig Resources exception: "));
+  // A broken stored copy is not empty, so the shipped document is not read in its place.
+  EXPECT_EQ(KelvoraRemoteConfig::state().adsInternalSettings.banner_id, "");
+}
+
+TEST_F(RemoteConfig, TheRequestCarriesANineDigitNumberAndTheIds) {
+  for (int i = 0; i < 200; ++i) {
+    int id = KelvoraRemoteConfig::NewRequestId();
+    ASSERT_GE(id, 100000000);
+    ASSERT_LE(id, 899999999);
+  }
+  Kelvora::state().deviceIDFA = "a&b";
+  Kelvora::state().deviceId = "dev";
+  EXPECT_EQ(KelvoraRemoteConfig::RequestUrl(kBase, kKey, "1.0", 123456789),
+            std::string(kBase) + "/mobile/configs/" + kKey + "/1.0?request_id=123456789&device_idfa=a%26b&device_id=dev");
+}
+
+TEST_F(RemoteConfig, AConfigurationWithoutAServerEndsAtOnce) {
+  engine::PublisherSettings::Instance().serverBaseAddress.clear();
+  testing_support::LogCapture log;
+  Kelvora::Init();
+  ASSERT_TRUE(h->StepUntil([] { return Kelvora::initialized(); }, 20));
+  EXPECT_TRUE(http->requests().empty());
+  EXPECT_TRUE(log.Contains("Error: "));
+}
+
+struct TimeCase {
+  const char* name;
+  long status;  // 0: connection failure
+  const char* body;
+  int expected;
+};
+
+TEST_F(RemoteConfig, ServerTimeIsTheAnswersTsIntOrMinusOne) {
+  const TimeCase cases[] = {
+      {"answer", 200, R"({"ts_int":1712345678})", 1712345678},
+      {"no ts_int", 200, R"({"ts":5})", -1},
+      {"not json", 200, "time: 5", -1},
+      {"wrong type", 200, R"({"ts_int":"5"})", -1},
+      {"server error", 503, R"({"ts_int":5})", -1},
+      {"no connection", 0, "", -1},
+  };
+  const std::string url = std::string(kBase) + "/mobile/info";
+  for (const TimeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.status) {
+      http->Answer(url, c.status, c.body);
+    } else {
+      http->Fail(url, "refused");
+    }
+    EXPECT_EQ(Kelvora::GetServerTime(), c.expected);
+  }
+  const auto& last = http->requests().back();
+  EXPECT_TRUE(last.blocking);
+  EXPECT_DOUBLE_EQ(last.timeoutSeconds, 3);
+  EXPECT_EQ(last.Header("Authorization"), std::string("Bearer ") + kToken);
+}
+
+TEST_F(RemoteConfig, ServerTimeOfAnUnansweredRequestIsMinusOne) {
+  http->NeverAnswer(std::string(kBase) + "/mobile/info");
+  EXPECT_EQ(Kelvora::GetServerTime(), -1);
+}
+
+}  // namespace
