@@ -192,6 +192,8 @@ ObjectSounds* AddObjectSounds(engine::GameObject& box) {
   wind->playOnAwake = true;
   wind->volume = 0;
   wind->outputAudioMixerGroup = library.mixer->FindGroup("WindNoise");
+  // The source woke before it had its clip; later enables start it by themselves.
+  if (wind->isActiveAndEnabled() && !wind->isPlaying()) wind->Play();
   auto* sounds = box.AddComponent<ObjectSounds>();
   sounds->wind = wind;
   sounds->collisionLow = library.Find("collisionLow");
