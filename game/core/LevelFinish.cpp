@@ -4,6 +4,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/MaterialTweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/audio/SoundEffect.h"
+#include "game/audio/Sounds.h"
 #include "game/core/GameEvents.h"
 #include "game/core/LevelController.h"
 #include "game/core/SceneRefs.h"
@@ -31,7 +33,8 @@ void LevelFinish::PlayConfetti() {
   }
   if (confettiLeft) confettiLeft->SetActive(true);
   if (confettiRight) confettiRight->SetActive(true);
-  // The burst sound belongs to the sounds catalogue, which plays it when set.
+  if (Sounds* sounds = SceneRefs::sounds(); sounds && sounds->cofettiBurst)
+    sounds->cofettiBurst->Play3D(transform()->position(), 1);
 }
 
 void LevelFinish::Hide() {

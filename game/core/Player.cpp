@@ -8,6 +8,9 @@
 #include "engine/input/Finger.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/audio/SoundEffect.h"
+#include "game/audio/Sounds.h"
+#include "game/audio/TapticEngine.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameResources.h"
 #include "game/core/GunData.h"
@@ -51,6 +54,7 @@ void Player::FixedUpdate() {
     } else {
       if (gun) gun->Shoot(currentObstacle.get());
       if (animator) animator->SetTrigger(kShoot);
+      TapticEngine::TriggerLight();
       fireTimer = 0;
     }
     return;
@@ -110,7 +114,7 @@ void Player::SwitchGun(const GunTemplate* tmpl) {
   if (gun) gun->DestroyGun();
   gun = CreateGun(*tmpl);
   if (SaveData* save = GameManager::saveData()) save->currentGun = static_cast<int>(tmpl->data.gunType);
-  // The equip sound comes from the sounds catalogue, which plays it when set.
+  if (Sounds* sounds = SceneRefs::sounds(); sounds && sounds->uiWeaponEquip) sounds->uiWeaponEquip->Play(1);
   UpdateBazookaFlag();
 }
 
