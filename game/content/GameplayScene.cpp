@@ -65,7 +65,6 @@ void BuildCameras() {
   camera->fieldOfView = 60;
   camera->farClipPlane = 600;
   auto* brain = main->AddComponent<engine::CameraBrain>();
-  SceneRefs::perspectiveCamera() = camera;
 
   engine::GameObject* rig = engine::GameObject::Create("CameraController");
   auto* controller = rig->AddComponent<CameraController>();
