@@ -7,7 +7,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
-#include "game/audio/AudioManager.h"
+#include "game/content/AudioContent.h"
 #include "game/content/GameplayUi.h"
 #include "game/content/WorldPrefabs.h"
 #include "game/core/CameraBoxOffset.h"
@@ -86,10 +86,11 @@ void BuildGameplayScene() {
   auto* res = resources->AddComponent<GameResources>();
   if (!SceneRefs::gameResources()) res->LoadFromAssets();
 
-  engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
   engine::GameObject::Create("TrashBin")->AddComponent<TrashBin>();
   BuildAtmosphere();
   BuildCameras();
+  // After the cameras: the audio listener rides on the main camera.
+  content::BuildAudio();
   content::BuildTrack();
   engine::GameObject::Create("Controls")->AddComponent<Controls>();
 
