@@ -83,23 +83,26 @@ engine::Sequence InitRoutine() {
   if (KelvoraBehaviour* b = FrontBehaviour()) KelvoraPlatformManager::StartFpsPing(*b);
 }
 
-engine::Sequence SendAttributionRoutine(std::string source, std::string campaign, std::string creative,
-                                        std::string tracker, std::string externalDeviceId, std::string sourceAppId) {
+// The six attribution values, named alike in the front, its saved settings and here.
+struct AttributionValues {
+  std::string source, campaign, creative, tracker, externalDeviceId, sourceAppId;
+};
+
+template <class From, class To>
+void CopyAttribution(const From& from, To& to) {
+  to.source = from.source;
+  to.campaign = from.campaign;
+  to.creative = from.creative;
+  to.tracker = from.tracker;
+  to.externalDeviceId = from.externalDeviceId;
+  to.sourceAppId = from.sourceAppId;
+}
+
+engine::Sequence SendAttributionRoutine(AttributionValues values) {
   co_await engine::Until([] { return Kelvora::initialized(); });
   Kelvora::State& k = Kelvora::state();
-  k.source = source;
-  k.campaign = campaign;
-  k.creative = creative;
-  k.tracker = tracker;
-  k.externalDeviceId = externalDeviceId;
-  k.sourceAppId = sourceAppId;
-  KelvoraSavedSettings& s = k.savedSettings;
-  s.source = source;
-  s.campaign = campaign;
-  s.creative = creative;
-  s.tracker = tracker;
-  s.externalDeviceId = externalDeviceId;
-  s.sourceAppId = sourceAppId;
+  CopyAttribution(values, k);
+  CopyAttribution(values, k.savedSettings);
   Kelvora::SaveSettings();
 }
 
@@ -161,13 +164,7 @@ void Kelvora::Init() {
   s.object = go;
   s.savedSettings = KelvoraSavedSettings{};
   LoadSettings();
-  const KelvoraSavedSettings& saved = s.savedSettings;
-  s.source = saved.source;
-  s.campaign = saved.campaign;
-  s.creative = saved.creative;
-  s.tracker = saved.tracker;
-  s.externalDeviceId = saved.externalDeviceId;
-  s.sourceAppId = saved.sourceAppId;
+  CopyAttribution(s.savedSettings, s);
   s.appVersion = engine::Application::version();
   s.device = engine::SystemInfo::deviceModel();
   s.appToken = KelvoraConfig::appToken();
@@ -308,7 +305,7 @@ bool Kelvora::CheckSource() { return state().savedSettings.source.empty(); }
 void Kelvora::SendAttribution(const std::string& source, const std::string& campaign, const std::string& creative,
                               const std::string& trackerToken, const std::string& externalDeviceId,
                               const std::string& adGroup) {
-  StartOnFront(SendAttributionRoutine(source, campaign, creative, trackerToken, externalDeviceId, adGroup));
+  StartOnFront(SendAttributionRoutine({source, campaign, creative, trackerToken, externalDeviceId, adGroup}));
 }
 
 void Kelvora::SendConversionData(const engine::json::Json& data, const std::string& json) {

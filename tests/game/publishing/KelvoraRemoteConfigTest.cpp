@@ -17,7 +17,17 @@ std::string Read(const std::string& path) {
   return text;
 }
 
-using RemoteConfig = PublishingTest;
+class RemoteConfig : public PublishingTest {
+ protected:
+  // A status of 0 scripts a connection failure.
+  void Script(const std::string& url, long status, const std::string& body, const std::string& error) {
+    if (status) {
+      http->Answer(url, status, body);
+    } else {
+      http->Fail(url, error);
+    }
+  }
+};
 
 TEST_F(RemoteConfig, WithNothingStoredNothingShippedAndNoAnswerEveryValueIsBuiltIn) {
   engine::Application::SetVersion("9.9.9");  // no document ships for this version
@@ -75,11 +85,7 @@ TEST_F(RemoteConfig, FailedOrUnreadableAnswersKeepTheStoredValues) {
     TearDown();
     SetUp();
     engine::AtomicFile::Write(CachePath(), stored);
-    if (c.status) {
-      http->Answer(ConfigUrl(), c.status, c.body);
-    } else {
-      http->Fail(ConfigUrl(), "Could not connect to server");
-    }
+    Script(ConfigUrl(), c.status, c.body, "Could not connect to server");
     testing_support::LogCapture log;
     Kelvora::Init();
     ASSERT_TRUE(h->StepUntil([] { return KelvoraRemoteConfig::initialized(); }, 100));
@@ -153,11 +159,7 @@ TEST_F(RemoteConfig, ServerTimeIsTheAnswersTsIntOrMinusOne) {
   const std::string url = std::string(kBase) + "/mobile/info";
   for (const TimeCase& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.status) {
-      http->Answer(url, c.status, c.body);
-    } else {
-      http->Fail(url, "refused");
-    }
+    Script(url, c.status, c.body, "refused");
     EXPECT_EQ(Kelvora::GetServerTime(), c.expected);
   }
   const auto& last = http->requests().back();
