@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "game/content/AudioContent.h"
+#include "game/content/PublishingContent.h"
 #include "game/content/GameplayUi.h"
 #include "game/content/WorldPrefabs.h"
 #include "game/core/CameraBoxOffset.h"
@@ -98,6 +99,8 @@ void BuildGameplayScene() {
 
   auto* root = engine::GameObject::Create("Gameplay")->AddComponent<Gameplay>();
   root->uiGameplay = hud;
+  // The settings screen can ask for consent again; it needs a popup when none was adopted yet.
+  BuildGdprPopup();
 }
 
 }  // namespace game

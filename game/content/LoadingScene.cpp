@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/PublishingContent.h"
 #include "game/content/UiStyle.h"
 #include "game/core/LoadingController.h"
 #include "game/ui/framework/UISlicedProgress.h"
@@ -71,6 +72,8 @@ void BuildLoadingScene() {
 
   auto* controller = engine::GameObject::Create("LoadingController")->AddComponent<LoadingController>();
   controller->fill_image = progress;
+  // The ads part asks for consent while this scene is up, so the popup stands here.
+  BuildGdprPopup();
 }
 
 }  // namespace game
