@@ -201,10 +201,10 @@ std::string FormatComposite(std::string_view f, const std::vector<FormatArg>& ar
         out += f.substr(i);
         break;
       }
-      std::string_view spec = f.substr(i + 1, close - i - 1);
-      size_t colon = spec.find(':');
-      std::string_view head = spec.substr(0, colon);
-      std::string_view fmt = colon == std::string_view::npos ? std::string_view{} : spec.substr(colon + 1);
+      std::string_view placeholder = f.substr(i + 1, close - i - 1);
+      size_t colon = placeholder.find(':');
+      std::string_view head = placeholder.substr(0, colon);
+      std::string_view fmt = colon == std::string_view::npos ? std::string_view{} : placeholder.substr(colon + 1);
       size_t comma = head.find(',');
       int width = comma == std::string_view::npos ? 0 : std::atoi(std::string(head.substr(comma + 1)).c_str());
       size_t index = static_cast<size_t>(std::atoi(std::string(head.substr(0, comma)).c_str()));

@@ -22,7 +22,7 @@ using Limit = SoundEffect::ConcurrentLimitMode;
 // weapons group, so that the low-pass dips muffle the world while they ring out.
 enum class Bus { Weapons, Ui, Sfx };
 
-struct EffectSpec {
+struct EffectEntry {
   const char* name;
   Bus bus;
   float volume = 1;
@@ -35,7 +35,7 @@ struct EffectSpec {
 
 // The authored values of every effect. Sounds that fire in bursts get a short
 // cooldown and a little pitch spread; loops restart instead of stacking.
-constexpr EffectSpec kEffects[] = {
+constexpr EffectEntry kEffects[] = {
     {"testSound", Bus::Ui},
     {"playerReadyToFire", Bus::Ui, 0.8f},
     {"tonalRopeSnap", Bus::Ui, 1.0f},
@@ -115,18 +115,18 @@ const char* BusGroup(Bus bus) {
   return "Sfx";
 }
 
-void AddEffect(SoundLibrary& library, const EffectSpec& spec,
+void AddEffect(SoundLibrary& library, const EffectEntry& entry,
                const std::shared_ptr<const SoundSettings3D>& world3D) {
-  SoundEffect& e = library.Add(spec.name);
-  e.clips = {engine::AudioClip::LoadSound(spec.name)};
-  e.mixerAttach = library.mixer->FindGroup(BusGroup(spec.bus));
-  e.volume = spec.volume;
-  e.minDelay = spec.minDelay;
-  e.concurrentLimit = spec.limit;
-  e.maxConcurrentSounds = spec.maxConcurrent;
-  e.looping = spec.looping;
-  e.pitchRange = spec.pitchMin != spec.pitchMax;
-  e.pitchSlider = {spec.pitchMin, spec.pitchMax};
+  SoundEffect& e = library.Add(entry.name);
+  e.clips = {engine::AudioClip::LoadSound(entry.name)};
+  e.mixerAttach = library.mixer->FindGroup(BusGroup(entry.bus));
+  e.volume = entry.volume;
+  e.minDelay = entry.minDelay;
+  e.concurrentLimit = entry.limit;
+  e.maxConcurrentSounds = entry.maxConcurrent;
+  e.looping = entry.looping;
+  e.pitchRange = entry.pitchMin != entry.pitchMax;
+  e.pitchSlider = {entry.pitchMin, entry.pitchMax};
   e.soundSettings3D = world3D;
 }
 
@@ -139,7 +139,7 @@ SoundLibrary& Library() {
   auto world3D = std::make_shared<SoundSettings3D>();
   world3D->minDistance = 8;
   world3D->maxDistance = 150;
-  for (const EffectSpec& spec : kEffects) AddEffect(library, spec, world3D);
+  for (const EffectEntry& entry : kEffects) AddEffect(library, entry, world3D);
   library.sounds.mixer = library.mixer;
   for (const Sounds::Field& f : Sounds::Fields()) library.sounds.*f.member = library.Find(f.name);
   return library;
