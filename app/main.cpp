@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/runtime/Runtime.h"
+#include "game/content/AutoPlay.h"
 #include "game/content/GameScenes.h"
 #include "game/core/Gameplay.h"
 
@@ -25,6 +27,8 @@ struct Flags {
   bool mute = false;
   std::string language;
   int pauseAtFrame = -1;
+  bool autoplay = false;
+  int throws = 1;
 };
 
 bool ParseSize(const char* text, int& w, int& h) {
@@ -44,6 +48,8 @@ void PrintHelp() {
       "  --mute            no sound\n"
       "  --language NAME   system language to report (e.g. French)\n"
       "  --pause-at-frame N  raise the application's pause event at frame N\n"
+      "  --autoplay        a bot plays; one line per throw, then quits\n"
+      "  --throws N        throws the bot plays (default 1)\n"
       "  --help            this text\n");
 }
 
@@ -95,6 +101,11 @@ bool ParseFlags(int argc, char** argv, Flags& f) {
     } else if (a == "--pause-at-frame") {
       const char* v = value("--pause-at-frame");
       if (!v || !ParseInt(v, f.pauseAtFrame)) return false;
+    } else if (a == "--autoplay") {
+      f.autoplay = true;
+    } else if (a == "--throws") {
+      const char* v = value("--throws");
+      if (!v || !ParseInt(v, f.throws) || f.throws < 1) return false;
     } else if (a == "--mute") {
       f.mute = true;
     } else if (a == "--language") {
@@ -143,9 +154,23 @@ int main(int argc, char** argv) {
     });
   }
 
+  std::unique_ptr<game::AutoPlay> bot;
+  if (flags.autoplay) {
+    bot = std::make_unique<game::AutoPlay>(flags.throws, [](const std::string& line) {
+      std::printf("%s\n", line.c_str());
+      std::fflush(stdout);
+    });
+    runtime.AddHook(engine::FramePhase::Update, [&bot] {
+      bot->Tick();
+      if (bot->done()) engine::Application::Quit();
+    });
+  }
+
   game::BootGame();
 
-  int frames = flags.frames >= 0 ? flags.frames : (flags.headless ? 300 : -1);
+  // The bot runs until its throws are done unless told how many frames.
+  const int headlessFrames = flags.autoplay ? -1 : 300;
+  int frames = flags.frames >= 0 ? flags.frames : (flags.headless ? headlessFrames : -1);
   if (!flags.screenshot.empty()) frames = runtime.options().screenshotFrame + 1;
   runtime.Run(frames);
   std::printf("ran %d frames, %.2f s of game time\n", engine::Time::frameCount(), engine::Time::timeAsDouble());

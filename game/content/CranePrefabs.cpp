@@ -4,10 +4,24 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/rope/ParticleRope.h"
+#include "engine/rope/RopeAttachment.h"
+#include "engine/rope/RopeBlueprint.h"
+#include "engine/rope/RopeRenderer.h"
+#include "engine/rope/RopeSolver.h"
+#include "engine/ui/TextMesh.h"
+#include "game/content/BoxPrefabs.h"
 #include "game/content/PropMeshes.h"
 #include "game/content/WorldPrefabs.h"
-#include "game/physics/BoxController.h"
+#include "game/physics/CraneLauncher.h"
+#include "game/physics/HealthBar.h"
+#include "game/physics/Rope.h"
+#include "game/physics/RopeHook.h"
 
 namespace game::content {
 namespace {
@@ -20,6 +34,7 @@ const Color kCraneDark = Color::Hex(0x3A3F47);
 constexpr float kMastZ = 3.2f;
 constexpr float kTop = 10.0f;  // jib height
 constexpr float kHookY = 8.2f;
+constexpr float kBoxY = 5.0f;
 
 // A square lattice column from y0 to y1 centred at (x, z).
 void Lattice(MeshKit& k, float x, float z, float y0, float y1, float half) {
@@ -76,19 +91,98 @@ void HookMesh(MeshKit& k) {
   k.Segment({0, 0.1f, 0}, {0, 0.0f, 0}, 0.05f, kCraneDark, true);
 }
 
+// The steel rope from the trolley's anchor down to the top of the box: simulated
+// on the track's plane while the box hangs, drawn as a tube.
+engine::ParticleRope* AddRope(engine::GameObject& root, engine::Transform* anchor) {
+  engine::GameObject* solverObject = AddNode(root, "RopeSolver");
+  auto* solver = solverObject->AddComponent<engine::RopeSolver>();
+  solver->parameters.mode = engine::RopeSolverMode::Mode2D;
+  engine::GameObject* ropeObject = AddNode(*solverObject, "Rope");
+  auto bp = std::make_shared<engine::RopeBlueprint>();
+  const Vector3 top(0, kHookY, 0), bottom(0, kBoxY + kBoxSize * 0.5f, 0);
+  engine::RopeControlPoint start;
+  start.name = "start";
+  start.position = top;
+  start.outTangent = Vector3(0, -1, 0);
+  start.inTangent = Vector3(0, 1, 0);
+  engine::RopeControlPoint end = start;
+  end.name = "end";
+  end.position = bottom;
+  bp->path.AddControlPoint(start);
+  bp->path.AddControlPoint(end);
+  bp->thickness = 0.06f;
+  bp->particleSpacing = 0.26f;
+  bp->Generate();
+  auto* rope = ropeObject->AddComponent<engine::ParticleRope>();
+  rope->SetBlueprint(bp);
+  ropeObject->AddComponent<Rope>()->ropeType = BoxController::RopeType::Stiff;
+  auto* pin = ropeObject->AddComponent<engine::RopeAttachment>();
+  pin->SetTarget(anchor);
+  pin->SetParticleGroup(bp->groups().front());
+  auto* hold = ropeObject->AddComponent<engine::RopeAttachment>();
+  hold->SetAttachmentType(engine::RopeAttachmentType::Dynamic);
+  hold->SetParticleGroup(bp->groups().back());
+  auto* renderer = ropeObject->AddComponent<engine::MeshRenderer>();
+  renderer->SetSharedMaterial(engine::Material::Create(engine::ShaderKind::Lit, kCraneDark));
+  ropeObject->AddComponent<engine::RopeRenderer>()->sides = 6;
+  return rope;
+}
+
+// A row of red hit-point pips above the jib; the fill shrinks towards the left.
+HealthBar* AddHealthBar(engine::GameObject& root) {
+  engine::GameObject* bar = AddNode(root, "HealthBar", {0, kTop + 1.9f, -0.3f});
+  auto* health = bar->AddComponent<HealthBar>();
+  const float w = 2.4f;
+  AddMesh(*bar, "Back", CachedMesh("CraneHealthBack", [w](MeshKit& k) {
+            k.RoundBox({0, 0, 0.02f}, {w + 0.16f, 0.42f, 0.06f}, 0.05f, Color::Hex(0x2B2F36));
+          }));
+  engine::GameObject* fill = AddNode(*bar, "Fill", {-w * 0.5f, 0, 0});
+  AddMesh(*fill, "FillMesh", CachedMesh("CraneHealthFill", [w](MeshKit& k) {
+            k.Box({w * 0.5f, 0, 0}, {w, 0.28f, 0.06f}, Color::Hex(0xF2545B));
+          }));
+  health->fill = fill->transform();
+  return health;
+}
+
+engine::TextMesh* AddMeter(engine::GameObject& root) {
+  engine::GameObject* meter = AddNode(root, "DistanceMeter", {0, kBoxY + 2.2f, -0.8f});
+  auto* text = meter->AddComponent<engine::TextMesh>();
+  SizeText(*text, 0.45f);
+  text->bold = true;
+  text->color = Color(1, 1, 1, 0);
+  return text;
+}
+
 }  // namespace
 
 void RegisterCranePrefabs() {
+  RegisterBoxPrefabs();
   engine::Prefab::Register("CraneLauncher", [] {
     engine::GameObject* root = engine::GameObject::Create("CraneLauncher");
-    auto* launcher = root->AddComponent<BoxController>();
+    auto* launcher = root->AddComponent<CraneLauncher>();
     AddMesh(*root, "Crane", CachedMesh("Crane", CraneMesh));
     AddMesh(*root, "Trolley", CachedMesh("CraneTrolley", TrolleyMesh));
+    engine::GameObject* anchor = AddNode(*root, "RopeAnchor", {0, kHookY, 0});
     engine::GameObject* hook = AddNode(*root, "Hook", {0, kHookY, 0});
     AddMesh(*hook, "HookMesh", CachedMesh("CraneHook", HookMesh));
-    engine::GameObject* boxPosition = AddNode(*root, "BoxPosition", {0, kHookY - 3.2f, 0});
+    auto* hookBody = hook->AddComponent<engine::Rigidbody>();
+    hookBody->SetIsKinematic(true);
+    auto* hookTrigger = hook->AddComponent<engine::SphereCollider>();
+    hookTrigger->SetRadius(0.2f);
+    hookTrigger->SetIsTrigger(true);
+    hook->AddComponent<RopeHook>();
+    engine::GameObject* boxPosition = AddNode(*root, "BoxPosition", {0, kBoxY, 0});
     launcher->boxPosition = boxPosition->transform();
+    launcher->anchor = anchor->transform();
+    launcher->ropeHook = hook->transform();
+    launcher->rope = AddRope(*root, anchor->transform());
+    launcher->ropes.push_back(launcher->rope->GetComponent<Rope>());
+    launcher->distanceMeterText = AddMeter(*root);
+    launcher->distanceMeterOffset = {0, 2.2f, -0.8f};
+    AddHealthBar(*root);
     AddSolid(*root, "Foot", engine::Layers::Ground, {0, 0.25f, kMastZ}, {2.2f, 0.5f, 2.2f});
+    engine::GameObject* mast = AddSolid(*root, "Mast", engine::Layers::Default, {0, 5.5f, kMastZ}, {0.9f, 9.0f, 0.9f});
+    launcher->craneCollider = mast->GetComponent<engine::Collider>();
     return root;
   });
 }

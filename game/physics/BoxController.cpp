@@ -1,17 +1,118 @@
 #include "game/physics/BoxController.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/sequence/Awaitables.h"
+#include "engine/sequence/Sequences.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/TextMesh.h"
+#include "game/audio/SoundEffect.h"
+#include "game/audio/Sounds.h"
 #include "game/core/GameEvents.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameResources.h"
+#include "game/core/GameUtils.h"
 #include "game/core/LevelController.h"
 #include "game/core/Player.h"
+#include "game/core/SaveData.h"
 #include "game/core/SceneRefs.h"
+#include "game/core/TransformExtensions.h"
+#include "game/core/UpgradesData.h"
+#include "game/physics/Box.h"
+#include "game/publishing/Kelvora.h"
+#include "game/ui/framework/UIController.h"
+#include "game/ui/screens/UIHighscore.h"
+#include "game/ui/screens/UISpawnShop.h"
+#include "game/ui/screens/UIWorldCompleted.h"
 
 namespace game {
+namespace {
+
+constexpr const char* kNextLevelPlacement = "ad_interstitial_next_level";
+
+int RoundHalfEven(float value) { return static_cast<int>(std::nearbyint(value)); }
+
+}  // namespace
+
+float BoxController::BoxMass() {
+  const float mass = Kelvora::remoteConfig().box_mass;
+  return mass > 0 ? mass : RemoteGameConfig{}.box_mass;
+}
+
+std::string BoxController::DistanceText(float d, const std::string& unit) {
+  return engine::Format("DISTANCE: \r\n <size=5>{0:F1}{1}</size>", d, unit);
+}
 
 void BoxController::Init() {
+  CreateBox();
+  if (engine::Rigidbody* body = boxRigidbody.get()) body->SetMass(BoxMass());
+  OnLauncherReady();
+}
+
+void BoxController::OnLauncherReady() {
+  if (Sounds* sounds = SceneRefs::sounds()) {
+    if (sounds->ropeHolderAppear) sounds->ropeHolderAppear->Play(1);
+    sounds->UnmuffleMusic(0.25f);
+  }
   if (Player* player = SceneRefs::player().get()) player->SetCurrentBoxController(this);
   GameEvents::boxSpawned().Invoke(this);
+}
+
+Box* BoxController::CreateBox() {
+  if (!boxPosition) return nullptr;
+  TransformExtensions::DestroyChildren(boxPosition.get());
+  ClearBox();
+  const engine::Prefab* tmpl = GetBoxTemplate();
+  engine::GameObject* go = tmpl ? engine::Instantiate(*tmpl, boxPosition.get(), false) : nullptr;
+  Box* created = go ? go->GetComponentInChildren<Box>(true) : nullptr;
+  if (!created) return nullptr;
+  SetBox(created);
+  OnBoxCreated();
+  return created;
+}
+
+const engine::Prefab* BoxController::GetBoxTemplate() const {
+  GameResources* resources = SceneRefs::gameResources().get();
+  if (!resources || resources->Boxes.empty()) return nullptr;
+  const auto& boxes = resources->Boxes;
+  const int count = static_cast<int>(boxes.size());
+  int index = 0;
+  SaveData* save = GameManager::saveData();
+  const int skinIndex = save ? save->unlocks.selected_skin : -1;
+  const auto& skins = resources->boxSkins;
+  if (GameManager::forceSpecificBox()) {
+    index = std::clamp(GameManager::forcedBoxIndex(), 0, count - 1);
+  } else if (skinIndex >= 0 && skinIndex < static_cast<int>(skins.size()) &&
+             !skins[static_cast<size_t>(skinIndex)].throwable.empty()) {
+    const std::string& wanted = skins[static_cast<size_t>(skinIndex)].throwable.name();
+    for (int i = 0; i < count; ++i)
+      if (boxes[static_cast<size_t>(i)].name().find(wanted) != std::string::npos) index = i;
+  } else {
+    LevelController* level = SceneRefs::levelController().get();
+    const int type = level && level->currentLevel ? level->currentLevel->boxType : 0;
+    index = type > count - 1 || type < 0 ? 0 : type;
+  }
+  return boxes[static_cast<size_t>(index)].get();
+}
+
+void BoxController::SetBox(Box* newBox) {
+  box = newBox;
+  boxRigidbody = newBox ? newBox->Rigidbody() : nullptr;
+  boxCollider = newBox ? newBox->Collider() : nullptr;
+  engine::MeshRenderer* r = newBox ? newBox->Renderer() : nullptr;
+  boxVisual = r ? r->transform() : (newBox ? newBox->transform() : nullptr);
+  if (boxVisual) lastVisualPosition = watchdogLast_ = boxVisual->position();
 }
 
 engine::Vector3 BoxController::GetBoxWorldCenter() const {
@@ -24,6 +125,216 @@ bool BoxController::HasReachedFinish() const {
   LevelController* level = SceneRefs::levelController().get();
   if (!c || !level) return false;
   return c->bounds().Intersects(level->GetFinishBounds());
+}
+
+void BoxController::PhysicsStep() {
+  engine::Rigidbody* body = boxRigidbody.get();
+  if (!body || !boxVisual) return;
+  engine::Vector3 p = body->position();
+  if (p.x < 1) body->SetPosition({1, p.y, p.z});
+  UpdateDistance();
+  UpdateWatchdog();
+}
+
+void BoxController::UpdateDistance() {
+  if (!detached || !boxVisual) return;
+  const engine::Vector3 visual = boxVisual->position();
+  const float launcherX = transform()->position().x;
+  const bool still = std::fabs(lastVisualPosition.x - visual.x) < 0.01f && visual.y < 2;
+  if (still) {
+    if (stayTimer > Kelvora::remoteConfig().box_stay_time) {
+      OnBoxStopped();
+      return;
+    }
+    stayTimer += engine::Time::fixedDeltaTime();
+  } else if (visual.x != lastVisualPosition.x) {
+    distance = visual.x - launcherX;
+    if (distance < 0 && distance < launchStartPosition.x - launcherX) {
+      if (distanceMeterText) distanceMeterText->color = engine::Color(1, 0, 0, 1);
+      FailThrow();
+    }
+    if (Sounds* sounds = SceneRefs::sounds()) sounds->OnDistanceChanged(distance);
+    if (LevelController* level = SceneRefs::levelController().get()) level->currentDistanceThrown = distance;
+    if (distanceMeterText) distanceMeterText->text = DistanceText(distance, Kelvora::remoteConfig().metric_unit);
+  }
+  lastVisualPosition = visual;
+}
+
+void BoxController::UpdateWatchdog() {
+  if (!detached || stopped_ || !boxVisual) return;
+  const engine::Vector3 visual = boxVisual->position();
+  const bool resting =
+      std::fabs(visual.x - watchdogLast_.x) < kWatchdogStep && std::fabs(visual.y - watchdogLast_.y) < kWatchdogStep;
+  watchdogLast_ = visual;
+  stillSeconds_ = resting ? stillSeconds_ + engine::Time::fixedDeltaTime() : 0;
+  if (stillSeconds_ >= kWatchdogSeconds) OnBoxStopped();
+}
+
+void BoxController::AfterFrame() {
+  if (!boxVisual) return;
+  const engine::Vector3 at = boxVisual->position() + distanceMeterOffset;
+  if (distanceMeter) distanceMeter->transform()->SetPosition(at);
+  else if (distanceMeterText) distanceMeterText->transform()->SetPosition(at);
+}
+
+void BoxController::ShowDistanceMeter(bool show) {
+  if (engine::SpriteRenderer* sprite = distanceMeter.get()) {
+    const float alpha = show ? meterAlpha : 0.0f;
+    engine::tween::FieldTo(sprite, &sprite->color.a, alpha, 0.15f);
+  }
+  if (engine::TextMesh* text = distanceMeterText.get())
+    engine::tween::FieldTo(text, &text->color.a, show ? 1.0f : 0.0f, 0.15f);
+}
+
+void BoxController::ApplyLaunchDrag() {
+  UpgradesData* upgrades = SceneRefs::upgradesData();
+  engine::Rigidbody* body = boxRigidbody.get();
+  if (!upgrades || !body || Kelvora::remoteConfig().box_launch_drag_enabled != 1) return;
+  if (upgrades->HasUpgrade(UpgradeType::Drag)) body->drag = upgrades->GetCurrentValue(UpgradeType::Drag);
+}
+
+void BoxController::FailThrow() {
+  if (failed) return;
+  failed = true;
+  GameEvents::throwFailed().Invoke();
+  // Real time, so a paused game still respawns; a sequence ends with its launcher.
+  struct Delayed {
+    static engine::Sequence Run(BoxController* self) {
+      co_await engine::SecondsRealtime(1.0);
+      self->StartRespawn();
+    }
+  };
+  engine::StartSequence(this, Delayed::Run(this));
+}
+
+void BoxController::StartRespawn() {
+  if (respawning_) return;
+  engine::StartSequence(this, RespawnRoutine());
+}
+
+void BoxController::OnBoxStopped() {
+  if (stopped_) return;  // once per throw, whoever asks first
+  stopped_ = true;
+  detached = false;
+  LevelController* level = SceneRefs::levelController().get();
+  if (level && distance > level->longestDistanceThrown) level->longestDistanceThrown = distance;
+  else if (distance < 0) FailThrow();
+  GameEvents::boxStopped().Invoke();
+  if (level) level->SaveLastThrownDistance();
+  engine::StartSequence(this, AfterBoxStoppedRoutine());
+}
+
+engine::Sequence BoxController::AfterBoxStoppedRoutine() {
+  if (failed) {
+    if (respawning_) co_return;  // the delayed respawn is already under way
+    co_await RespawnRoutine();
+    co_return;
+  }
+  if (!HasReachedFinish()) {
+    co_await ThrowEndedRoutine();
+    co_return;
+  }
+  LevelController* level = SceneRefs::levelController().get();
+  if (level && level->IsLastMultiplier()) {
+    GameEvents::lastMultiplierReached().Invoke();
+    co_await HideMeterRoutine(true);
+    co_return;
+  }
+  co_await Finish();
+}
+
+engine::Sequence BoxController::HideMeterRoutine(bool explode) {
+  ShowDistanceMeter(false);
+  if (!explode) co_return;
+  if (Box* b = box.get()) co_await b->Explode();
+}
+
+engine::Sequence BoxController::RespawnRoutine() {
+  if (respawning_) co_return;
+  respawning_ = true;
+  co_await HideMeterRoutine(true);
+  if (LevelController* level = SceneRefs::levelController().get()) level->CreateCrane();
+  engine::Destroy(gameObject());
+}
+
+engine::Sequence BoxController::ThrowEndedRoutine() {
+  engine::StartSequence(this, HideMeterRoutine(true));
+  GameEvents::levelFailed().Invoke();
+  UIController* ui = SceneRefs::uiController().get();
+  if (ui && distance > Kelvora::remoteConfig().min_throw_distance_to_spawn)
+    co_await ui->ShowAndWait<UISpawnShop>(PanelType::SpawnShop);
+  const int rounded = RoundHalfEven(distance);
+  if (SaveData* save = GameManager::saveData(); save && save->worldDistanceHighscore < rounded) {
+    save->SetWorldDistanceHighscore(static_cast<float>(rounded));
+    if (ui) co_await ui->ShowAndWait<UIHighscore>(PanelType::Highscore);
+  }
+  GameManager::RestartScene();
+  if (SaveData* save = GameManager::saveData()) GameManager::ShowInterstitial(kNextLevelPlacement, save->level - 1);
+}
+
+engine::Sequence BoxController::Finish() {
+  co_await HideMeterRoutine(false);
+  SaveData* save = GameManager::saveData();
+  if (!save) co_return;
+  save->SetWorldDistanceHighscore(static_cast<float>(RoundHalfEven(distance)));
+  GameEvents::levelCompleted().Invoke();
+  if (UIController* ui = SceneRefs::uiController().get()) {
+    co_await ui->ShowAndWait<UIHighscore>(PanelType::Highscore);
+    co_await ui->ShowAndWait<UIWorldCompleted>(PanelType::WorldCompleted);
+  }
+  save = GameManager::saveData();
+  if (!save) co_return;
+  RemoteGameConfig& config = Kelvora::remoteConfig();
+  save->cooldowns.DecreaseTrialWeaponRounds();
+  save->multiple_spawnables_reward_count_available = 0;
+  if (config.launcher_change_mode) {
+    if (config.launcher_setting != 0) ++save->launcher_slingshot_rounds_passed;
+    else ++save->launcher_crane_rounds_passed;
+    if (save->launcher_crane_rounds_passed >= config.launcher_crane_rounds ||
+        save->launcher_slingshot_rounds_passed >= config.launcher_slingshot_rounds) {
+      config.launcher_setting = config.launcher_setting == 0 ? 1 : 0;  // in memory only
+      save->launcher_crane_rounds_passed = 0;
+      save->launcher_slingshot_rounds_passed = 0;
+    }
+  }
+  if (save->cooldowns.trial_weapon_rounds == 0) {
+    if (save->loadout.empty()) save->loadout.push_back(save->selectGunAfterTrial);
+    else save->loadout.front() = save->selectGunAfterTrial;
+    save->selectGunAfterTrial = 0;
+    save->currentGun = save->loadout.front();
+    save->cooldowns.trial_weapon_rounds = -1;
+    save->trialWeaponId = 0;
+  }
+  if (save->nextLevelSpecial) {
+    save->nextLevelSpecial = false;
+    save->cooldowns.ResetSpecialLevelCooldown();
+  } else {
+    save->cooldowns.TickSpecialLevelCooldown();
+    GameResources* resources = SceneRefs::gameResources().get();
+    const int boxes = resources ? static_cast<int>(resources->Boxes.size()) : 0;
+    if (save->cooldowns.special_level_cooldown <= 0 && boxes > 0) {
+      save->nextBoxType = std::max(2, GameUtils::PositiveModulo(save->nextBoxType + 1, boxes));
+      save->nextLevelSpecial = true;
+    }
+  }
+  save->launch_count = 0;
+  GameManager::lastThrowDistance() = 0;
+  GameManager::RestartScene();
+  if (save->world - 1 >= config.rate_us_level && !save->didShowRateUs) {
+    save->didShowRateUs = true;
+    Kelvora::showRatePopup();
+  } else {
+    GameManager::ShowInterstitial(kNextLevelPlacement, save->level - 1);
+  }
+}
+
+void BoxController::DebugDetachAndPunch() {
+  Detach();
+  engine::Rigidbody* body = boxRigidbody.get();
+  LevelController* level = SceneRefs::levelController().get();
+  if (!body || !level) return;
+  engine::Vector3 p = body->position();
+  body->SetPosition({level->distanceToFinish + 10, p.y, p.z});
 }
 
 }  // namespace game

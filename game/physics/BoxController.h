@@ -1,28 +1,54 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/sequence/Sequence.h"
 
 namespace engine {
 class Collider;
+class Prefab;
 class Rigidbody;
+class SpriteRenderer;
+class TextMesh;
 class Transform;
 }  // namespace engine
 
 namespace game {
 
-// Base of the launchers: holds the box under `boxPosition`, measures the throw
-// and tells whether the box has reached the finish zone.
+class Box;
+
+// Base of the launchers: creates the box under `boxPosition`, hands itself to the
+// player, and once the box has left measures the throw every physics step, judges
+// when the box is at rest and closes the throw (respawn, run ended, last
+// multiplier, finish).
 class BoxController : public engine::Behaviour {
  public:
+  enum class RopeType { Simple = 0, Chain = 1, Sausage = 2, Wire = 3, Cloth = 4, Pinata = 5, Stiff = 6 };
+
+  static constexpr float meterAlpha = 0.9215f;
+  // A box whose x and y each move less than this per step for `kWatchdogSeconds`
+  // ends the throw wherever it rests.
+  static constexpr float kWatchdogStep = 0.01f;
+  static constexpr float kWatchdogSeconds = 5.0f;
+
   engine::Ref<engine::Transform> boxPosition;  // parent under which the box is created
-  engine::Ref<engine::Transform> boxVisual;    // the box's visible node
+  engine::Ref<engine::SpriteRenderer> distanceMeter;
+  engine::Ref<engine::TextMesh> distanceMeterText;
+  engine::Vector3 distanceMeterOffset{0, 2.2f, 0};
+  engine::Ref<Box> box;
+  engine::Ref<engine::Transform> boxVisual;  // the box's visible node
   engine::Ref<engine::Rigidbody> boxRigidbody;
   engine::Ref<engine::Collider> boxCollider;
+  float stayTimer = 0;
   float distance = 0;
+  engine::Vector3 lastVisualPosition{0};
+  engine::Vector3 launchStartPosition{0};
   bool detached = false;
   bool failed = false;
 
+  Box* GetBox() const { return box.get(); }
   engine::Transform* GetBoxVisual() const { return boxVisual.get(); }
   engine::Rigidbody* GetBoxRigidbody() const { return boxRigidbody.get(); }
   // Centre of the box collider's world bounds (the gun's aim point); the launcher's
@@ -32,15 +58,63 @@ class BoxController : public engine::Behaviour {
   bool HasReachedFinish() const;
   bool IsValid() const { return !failed; }
   bool IsDetached() const { return detached; }
+  // Whether this throw's closing has begun (the stop ran once).
+  bool stopped() const { return stopped_; }
 
   void OnEnable() override { Init(); }
-  // Set-up when the launcher's object is enabled: the launcher hands itself to the player.
+  void FixedUpdate() override { PhysicsStep(); }
+  void LateUpdate() override { AfterFrame(); }
+
+  // Set-up when the launcher's object is enabled: the box, its mass, the player.
   virtual void Init();
+  virtual Box* CreateBox();
+  virtual void ChangeMesh() {}
+  virtual void OnBoxCreated() {}
+  virtual const engine::Prefab* GetBoxTemplate() const;
+  virtual void ClearBox() {}
+  virtual void SetBox(Box* newBox);
+  // The release of the box.
+  virtual void Detach() {}
 
   // The slingshot launcher answers true; the crane and this base false.
   virtual bool IsSlingshot() const { return false; }
-  // The end of a throw, once the box is at rest.
-  virtual void OnBoxStopped() { detached = false; }
+  // The end of a throw, once the box is at rest. Runs once per throw.
+  virtual void OnBoxStopped();
+  // World completed: hides the meter, advances the counters and reloads.
+  engine::Sequence Finish();
+  void DebugDetach() {}
+  void DebugDetachAndPunch();
+
+  // "DISTANCE: \r\n <size=5>12.3ft</size>"
+  static std::string DistanceText(float distance, const std::string& unit);
+  // Remote `box_mass`, or the built-in 5 when it would make a static body.
+  static float BoxMass();
+
+ protected:
+  // The per-physics-step work of a released box: clamp, distance, stop test.
+  virtual void PhysicsStep();
+  virtual void AfterFrame();
+  void OnLauncherReady();
+  void UpdateDistance();
+  void FailThrow();
+  void ShowDistanceMeter(bool show);
+  void ApplyLaunchDrag();
+  // Counts steps in which the box hardly moves; ends the throw after a while.
+  void UpdateWatchdog();
+
+  engine::Sequence AfterBoxStoppedRoutine();
+  engine::Sequence RespawnRoutine();
+  engine::Sequence ThrowEndedRoutine();
+  engine::Sequence HideMeterRoutine(bool explode);
+
+ private:
+  void StartRespawn();
+
+  bool stopped_ = false;
+  bool respawning_ = false;
+  bool exploded_ = false;
+  float stillSeconds_ = 0;
+  engine::Vector3 watchdogLast_{0};
 };
 
 }  // namespace game
