@@ -203,10 +203,11 @@ engine::Sequence Box::Explode() {
     if (body) body->AddExplosionForce(explosionForce, centre, kExplosionRadius);
   }
   Disable();
+  // Real time, so a paused game still finishes the respawn that waits on this.
   if (r) {
-    co_await engine::tween::Scale(*r->transform(), 0.0f, 0.1f);
+    co_await engine::tween::Scale(*r->transform(), 0.0f, 0.1f).SetUpdate(true);
   }
-  co_await engine::Seconds(0.35f);
+  co_await engine::SecondsRealtime(0.35f);
 }
 
 }  // namespace game

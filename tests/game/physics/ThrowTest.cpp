@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/rope/ParticleRope.h"
+#include "game/core/GameEvents.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelController.h"
+#include "game/core/SceneRefs.h"
+#include "game/physics/Box.h"
+#include "game/physics/CraneLauncher.h"
+#include "game/physics/Gun.h"
+#include "game/publishing/Kelvora.h"
+#include "support/GameHarness.h"
+
+using namespace game;
+using testing_support::GameHarness;
+
+namespace {
+
+CraneLauncher* BootCrane(GameHarness& h) {
+  EXPECT_GE(h.StepUntilPlaying(), 0);
+  LevelController* level = SceneRefs::levelController().get();
+  return level ? dynamic_cast<CraneLauncher*>(level->BoxController()) : nullptr;
+}
+
+struct Counter {
+  int count = 0;
+  engine::Event<>& event;
+  engine::Event<>::Handle handle;
+  explicit Counter(engine::Event<>& e) : event(e) { handle = e += [this] { ++count; }; }
+  ~Counter() { event -= handle; }
+};
+
+}  // namespace
+
+TEST(Throw, DistanceTextAndTornElement) {
+  EXPECT_EQ(BoxController::DistanceText(12.34f, "ft"), "DISTANCE: \r\n <size=5>12.3ft</size>");
+  EXPECT_EQ(BoxController::DistanceText(-0.05f, "m"), "DISTANCE: \r\n <size=5>-0.1m</size>");
+  using RT = BoxController::RopeType;
+  struct Case {
+    int elements;
+    bool cutOnlyBox;
+    RT type;
+    int torn;
+  } cases[] = {{10, false, RT::Simple, 9}, {10, true, RT::Simple, 0}, {10, false, RT::Stiff, 0},
+               {1, false, RT::Chain, 0},   {0, false, RT::Simple, -1}};
+  for (const Case& c : cases)
+    EXPECT_EQ(CraneLauncher::TornElement(c.elements, c.cutOnlyBox, c.type), c.torn) << c.elements << c.cutOnlyBox;
+}
+
+TEST(Throw, BoxHangsOnTheRopeAndOneBigHitReleasesItOnce) {
+  GameHarness h;
+  CraneLauncher* crane = BootCrane(h);
+  ASSERT_NE(crane, nullptr);
+  ASSERT_NE(crane->GetBox(), nullptr);
+  EXPECT_EQ(crane->health, 20);
+  h.Step(120);
+  // Held by the rope: the box has not fallen to the road.
+  EXPECT_GT(crane->GetBoxRigidbody()->position().y, 4.0f);
+  const int elements = crane->rope->elementCount();
+  Counter launched(GameEvents::boxLaunched());
+  crane->ReceiveDamage(25, engine::Vector3(0));
+  EXPECT_EQ(crane->health, 0);
+  EXPECT_TRUE(crane->detached);
+  EXPECT_EQ(crane->rope->elementCount(), elements - 1);
+  crane->ReceiveDamage(25, engine::Vector3(0));
+  EXPECT_EQ(launched.count, 1);
+  EXPECT_EQ(GameManager::saveData()->launch_count, 1);
+  // Free: it falls.
+  h.Step(30);
+  EXPECT_LT(crane->GetBoxRigidbody()->position().y, 4.0f);
+}
+
+TEST(Throw, LaunchTorqueOnlyWhenPositive) {
+  for (float torque : {5.0f, 0.0f}) {
+    GameHarness h;
+    CraneLauncher* crane = BootCrane(h);
+    ASSERT_NE(crane, nullptr);
+    Kelvora::remoteConfig().box_launch_torque = torque;
+    engine::Rigidbody* body = crane->GetBoxRigidbody();
+    body->SetAngularVelocity(engine::Vector3(0));
+    crane->Detach();
+    const engine::Vector3 w = body->angularVelocity();
+    if (torque > 0) {
+      EXPECT_GT(w.x, 0.25f * torque * 0.5f);
+      EXPECT_LT(w.z, -0.65f * torque * 0.5f);
+    } else {
+      EXPECT_NEAR(engine::Magnitude(w), 0.0f, 1e-4f);
+    }
+  }
+}
+
+TEST(Throw, BoxNeverGoesBelowXOneAndFallingBehindFailsOnceThenRespawnsAtTimeScaleZero) {
+  GameHarness h;
+  CraneLauncher* crane = BootCrane(h);
+  ASSERT_NE(crane, nullptr);
+  Counter failed(GameEvents::throwFailed());
+  crane->Detach();
+  engine::Rigidbody* body = crane->GetBoxRigidbody();
+  body->SetPosition({-20, 3, 0});
+  h.Step(1);
+  EXPECT_GE(body->position().x, 1.0f);
+  EXPECT_EQ(failed.count, 1);
+  h.Step(5);
+  EXPECT_EQ(failed.count, 1);
+  GameManager::SetTimeScale(0);
+  engine::Ref<CraneLauncher> old = crane;
+  ASSERT_TRUE(h.StepUntil([&] { return !old; }, 200));
+  LevelController* level = SceneRefs::levelController().get();
+  ASSERT_NE(level->BoxController(), nullptr);
+  EXPECT_FALSE(level->BoxController()->detached);
+  EXPECT_FALSE(level->BoxController()->failed);
+}
+
+TEST(Throw, StopRunsOnceAndTheStillnessTestFiresAfterTheStayTime) {
+  GameHarness h;
+  CraneLauncher* crane = BootCrane(h);
+  ASSERT_NE(crane, nullptr);
+  Counter stopped(GameEvents::boxStopped());
+  crane->Detach();
+  engine::Rigidbody* body = crane->GetBoxRigidbody();
+  body->SetIsKinematic(true);
+  body->SetPosition({crane->transform()->position().x + 12.3f, 0.6f, 0});
+  h.Step(1);  // moved: the distance is measured
+  EXPECT_NEAR(crane->distance, 12.3f, 0.05f);
+  EXPECT_EQ(SceneRefs::levelController()->currentDistanceThrown, crane->distance);
+  // Still from here on: the stay time (1 s) is passed strictly, then the stop.
+  int steps = 0;
+  while (stopped.count == 0 && steps < 200) {
+    h.Step(1, 0.02);
+    ++steps;
+  }
+  EXPECT_EQ(stopped.count, 1);
+  EXPECT_GE(steps, 50);
+  EXPECT_LE(steps, 53);
+  crane->OnBoxStopped();
+  EXPECT_EQ(stopped.count, 1);
+}
+
+TEST(Throw, BoxRestingHighIsEndedByTheWatchdog) {
+  GameHarness h;
+  CraneLauncher* crane = BootCrane(h);
+  ASSERT_NE(crane, nullptr);
+  Counter stopped(GameEvents::boxStopped());
+  crane->Detach();
+  engine::Rigidbody* body = crane->GetBoxRigidbody();
+  body->SetIsKinematic(true);
+  body->SetPosition({crane->transform()->position().x + 20, 6, 0});
+  h.Step(2, 0.02);
+  const int steps = 5.0f / 0.02f;
+  h.Step(steps - 5, 0.02);
+  EXPECT_EQ(stopped.count, 0);
+  h.Step(10, 0.02);
+  EXPECT_EQ(stopped.count, 1);
+}
+
+TEST(Throw, NonPositiveBoxMassAndHitPointsUseSafeValues) {
+  GameHarness h;
+  EXPECT_GE(h.StepUntilPlaying(), 0);
+  Kelvora::remoteConfig().box_mass = 0;
+  EXPECT_EQ(BoxController::BoxMass(), 5.0f);
+  Kelvora::remoteConfig().box_mass = 7;
+  EXPECT_EQ(BoxController::BoxMass(), 7.0f);
+  LevelController* level = SceneRefs::levelController().get();
+  ASSERT_NE(level->currentLevel, nullptr);
+  level->currentLevel->boxHp = 0;
+  level->CreateCrane();
+  auto* crane = dynamic_cast<CraneLauncher*>(level->BoxController());
+  ASSERT_NE(crane, nullptr);
+  EXPECT_EQ(crane->health, 1);
+  crane->ReceiveDamage(1, engine::Vector3(0));
+  EXPECT_TRUE(crane->detached);
+}
+
+TEST(Throw, GunAccuracyAndBulletCatch) {
+  const engine::Vector3 from(0), target(0, 0, 5);
+  // Accuracy 1 (or more) shoots straight at the target; 0 (or less) along the track, bent by the spread.
+  for (float accuracy : {1.0f, 3.0f}) {
+    const engine::Vector3 d = Gun::ShotDirection(from, target, 0.7f, accuracy);
+    EXPECT_NEAR(d.z, 1.0f, 1e-5f);
+  }
+  for (float accuracy : {0.0f, -2.0f}) {
+    const engine::Vector3 d = Gun::ShotDirection(from, target, 1.0f, accuracy);
+    EXPECT_NEAR(d.x, d.y, 1e-5f);
+    EXPECT_NEAR(d.z, 0.0f, 1e-5f);
+  }
+  GameHarness h;
+  EXPECT_GE(h.StepUntilPlaying(), 0);
+  engine::GameObject* catcher = engine::GameObject::Create("Catcher");
+  catcher->AddComponent<engine::Rigidbody>();
+  auto* collider = catcher->AddComponent<engine::BoxCollider>();
+  EXPECT_TRUE(Gun::HitCounts(collider));
+  catcher->SetLayer(engine::Layers::BulletCatch);
+  EXPECT_FALSE(Gun::HitCounts(collider));
+  engine::GameObject* wall = engine::GameObject::Create("Wall");
+  EXPECT_FALSE(Gun::HitCounts(wall->AddComponent<engine::BoxCollider>()));
+}
