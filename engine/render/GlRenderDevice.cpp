@@ -153,8 +153,9 @@ void GlRenderDevice::DrawSky(const CameraFrame& frame) {
     glActiveTexture(GL_TEXTURE0);
     resources_.Texture(tex.get());
   }
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
+  // The sky is the first thing after the clear: nothing to test against, and
+  // without a depth test the rasteriser fills it at the cost of a clear.
+  glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
@@ -165,6 +166,18 @@ void GlRenderDevice::DrawSky(const CameraFrame& frame) {
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(dome.indexCount), GL_UNSIGNED_INT, nullptr);
   current_.drawCalls += 1;
   current_.skyDraws += 1;
+  Pipeline(kPipelineTriangles);  // full-screen: let it rasterise while the scene is set up
+}
+
+void GlRenderDevice::Pipeline(int triangles) {
+  pendingTriangles_ += triangles;
+  if (pendingTriangles_ >= kPipelineTriangles) FlushPending();
+}
+
+void GlRenderDevice::FlushPending() {
+  if (pendingTriangles_ == 0) return;
+  pendingTriangles_ = 0;
+  glFlush();
 }
 
 const GlProgram& GlRenderDevice::UseMeshProgram(const Shader& shader, bool textured, const CameraFrame& frame) {
@@ -238,12 +251,19 @@ void GlRenderDevice::DrawBatch(const CameraFrame& frame, const engine::DrawBatch
   const GlResources::GpuMesh& gpu = resources_.Mesh(*first.mesh, instanceBuffer_);
   if (sub.firstIndex + sub.indexCount > gpu.indexCount || sub.indexCount == 0) return;
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  const uintptr_t base = static_cast<uintptr_t>(batch.firstItem) * sizeof(InstanceData);
-  for (int i = 0; i < InstanceData::kAttributes; ++i)
-    glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData), reinterpret_cast<void*>(base + i * 16));
-  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                          reinterpret_cast<void*>(static_cast<uintptr_t>(sub.firstIndex) * 4),
-                          static_cast<GLsizei>(batch.itemCount));
+  // Long batches go in slices, each handed on as soon as it is set up (see Pipeline).
+  const uint32_t triangles = std::max(1u, sub.indexCount / 3);
+  const uint32_t slice = std::max(1u, static_cast<uint32_t>(kPipelineTriangles) / triangles);
+  for (uint32_t done = 0; done < batch.itemCount; done += slice) {
+    const uint32_t count = std::min(slice, batch.itemCount - done);
+    const uintptr_t base = static_cast<uintptr_t>(batch.firstItem + done) * sizeof(InstanceData);
+    for (int i = 0; i < InstanceData::kAttributes; ++i)
+      glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData), reinterpret_cast<void*>(base + i * 16));
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(static_cast<uintptr_t>(sub.firstIndex) * 4),
+                            static_cast<GLsizei>(count));
+    Pipeline(static_cast<int>(triangles * count));
+  }
   current_.drawCalls += 1;
 }
 
@@ -283,6 +303,7 @@ void GlRenderDevice::DrawCamera(const CameraFrame& frame) {
   for (const engine::DrawBatch& b : *frame.batches) DrawBatch(frame, b);
   glDisable(GL_STENCIL_TEST);
   glBindVertexArray(0);
+  FlushPending();  // the camera is complete: rasterise it while overlays and later cameras are set up
 }
 
 void GlRenderDevice::ApplyOverlayCommand(const DrawCommand2D& command) {
@@ -348,6 +369,7 @@ void GlRenderDevice::DrawOverlay(const DrawList2D& list, const Rect& viewport) {
     ApplyOverlayCommand(c);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<uintptr_t>(c.firstIndex) * 4));
+    Pipeline(static_cast<int>(count / 3));
   }
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_STENCIL_TEST);

@@ -40,6 +40,12 @@ class GlRenderDevice final : public RenderDevice {
   void ApplyRenderState(const Shader& shader);
   void ApplyStencil(const DrawItem& item);
   void ApplyOverlayCommand(const DrawCommand2D& command);
+  // A software rasteriser (llvmpipe) bins the whole submission on this thread
+  // and only rasterises, on its worker threads, what has been flushed. Flushing
+  // every few thousand triangles overlaps the two; a GPU driver just submits.
+  void Pipeline(int triangles);
+  void FlushPending();
+  static constexpr int kPipelineTriangles = 6000;
 
   GlWindow* window_;
   bool offscreen_;
@@ -55,6 +61,7 @@ class GlRenderDevice final : public RenderDevice {
   std::vector<InstanceData> instances_;
   uint32_t uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
   uint64_t cameraSerial_ = 0;
+  int pendingTriangles_ = 0;
 };
 
 }  // namespace engine

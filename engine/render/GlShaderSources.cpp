@@ -7,6 +7,9 @@ namespace engine {
 // Lighting is per vertex: the meshes are low-poly and the rasteriser is software.
 const char* GlShaderSources::MeshVertex() {
   return R"(
+#if defined(TEXTURED) || defined(HOLOGRAM)
+#define PER_PIXEL
+#endif
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
@@ -29,39 +32,50 @@ uniform vec3 uAmbGround;
 uniform vec3 uFog;  // start, end, on
 uniform vec3 uFogColor;
 out vec4 vColor;
+// Only the variants that finish the colour per pixel pass more than it: every
+// value a vertex carries costs the software rasteriser set-up work per triangle.
+#ifdef PER_PIXEL
 out vec2 vUV;
 out vec3 vEmission;
 out float vFog;
+#endif
+#ifdef HOLOGRAM
 out float vRim;
+#endif
 void main() {
   mat4 M = mat4(iM0, iM1, iM2, iM3);
   vec4 world = M * vec4(aPos, 1.0);
   gl_Position = uViewProj * world;
-  vUV = aUV * iST.xy + iST.zw;
   vec4 base = aColor * iColor;
+#if defined(LIT) || defined(HOLOGRAM)
   mat3 R = mat3(M);
   // Inverse-transpose of a scaled rotation without inverting: divide by the squared scales.
   vec3 s2 = vec3(dot(R[0], R[0]), dot(R[1], R[1]), dot(R[2], R[2]));
   vec3 n = normalize(R * (aNormal / max(s2, vec3(1e-8))));
+#endif
 #ifdef LIT
   float ndl = max(dot(n, -uLightDir), 0.0);
   vec3 ambient = n.y > 0.0 ? mix(uAmbEquator, uAmbSky, n.y) : mix(uAmbEquator, uAmbGround, -n.y);
   base.rgb *= ambient + uLightColor * ndl;
 #endif
-  vec3 toEye = normalize(uCamPos - world.xyz);
-  vRim = 1.0 - abs(dot(n, toEye));
-  vEmission = iEmission.rgb;
+#ifdef HOLOGRAM
+  vRim = 1.0 - abs(dot(n, normalize(uCamPos - world.xyz)));
+#endif
   float d = dot(world.xyz - uCamPos, uCamForward);
-  vFog = uFog.z > 0.5 ? clamp((uFog.y - d) / (uFog.y - uFog.x), 0.0, 1.0) : 1.0;
-#if !defined(TEXTURED) && !defined(HOLOGRAM)
+  float fog = uFog.z > 0.5 ? clamp((uFog.y - d) / (uFog.y - uFog.x), 0.0, 1.0) : 1.0;
+#ifdef PER_PIXEL
+  vUV = aUV * iST.xy + iST.zw;
+  vEmission = iEmission.rgb;
+  vFog = fog;
+#else
   // Without a texture the whole colour is known per vertex: fog is linear in
   // depth, so the interpolated result is the per-pixel one and the fragment
   // shader is a copy (the rasteriser is software: pixels are the cost).
-  base.rgb += vEmission;
+  base.rgb += iEmission.rgb;
 #ifdef ADDITIVE
-  base.rgb *= base.a * vFog;
+  base.rgb *= base.a * fog;
 #else
-  base.rgb = mix(uFogColor, base.rgb, vFog);
+  base.rgb = mix(uFogColor, base.rgb, fog);
 #endif
 #endif
   vColor = base;
@@ -71,17 +85,24 @@ void main() {
 
 const char* GlShaderSources::MeshFragment() {
   return R"(
+#if defined(TEXTURED) || defined(HOLOGRAM)
+#define PER_PIXEL
+#endif
+in vec4 vColor;
+out vec4 fragColor;
+#ifdef PER_PIXEL
 uniform sampler2D uTex;
 uniform vec3 uFogColor;
 uniform float uTime;
-in vec4 vColor;
 in vec2 vUV;
 in vec3 vEmission;
 in float vFog;
+#endif
+#ifdef HOLOGRAM
 in float vRim;
-out vec4 fragColor;
+#endif
 void main() {
-#if !defined(TEXTURED) && !defined(HOLOGRAM)
+#ifndef PER_PIXEL
   fragColor = vColor;
 #else
   vec4 c = texture(uTex, vUV) * vColor;
