@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/SlotMachineStandIn.h"
 #include "game/content/UiStyle.h"
 #include "game/core/SceneRefs.h"
 #include "game/ui/framework/BackButton.h"
@@ -297,6 +298,7 @@ UIGameplay* BuildGameplayUi() {
   auto* controller = canvasGo->AddComponent<UIController>();
   controller->uiGameplay = hud;
   controller->uiLight = light->transform();
+  canvasGo->AddComponent<SlotMachineStandIn>();
   BuildWorldTexts();
   return hud;
 }
