@@ -44,8 +44,18 @@ class DrawQueue {
   const std::vector<DrawItem>& items() const { return items_; }
   const Camera* camera = nullptr;
 
+  // The camera's projection as far as level-of-detail choices need it; until
+  // set, every mesh draws at full detail.
+  void SetView(const Vector3& eye, const Vector3& forward, float pixelsPerUnitAtUnitDepth, bool orthographic);
+  // Screen pixels that one unit of a mesh drawn with `model` covers (0: unknown).
+  float PixelsPerUnit(const Matrix4x4& model) const;
+
  private:
   std::vector<DrawItem> items_;
+  Vector3 eye_{0};
+  Vector3 forward_{0, 0, 1};
+  float pixelsPerUnitAtUnitDepth_ = 0;
+  bool orthographic_ = false;
 };
 
 }  // namespace engine

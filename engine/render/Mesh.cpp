@@ -23,6 +23,23 @@ Mesh::Mesh(const Mesh& o)
 
 Mesh::~Mesh() { GpuResource::Release(id_); }
 
+void Mesh::SetDetailLevels(float detailSize, std::vector<MeshDetailLevel> levels) {
+  detailSize_ = detailSize;
+  detailLevels_ = std::move(levels);
+  detailVersion_ = version_;
+}
+
+const Mesh& Mesh::ForPixelsPerUnit(float pixelsPerUnit) const {
+  if (pixelsPerUnit <= 0 || !hasDetailLevels()) return *this;
+  const float pixels = detailSize_ * pixelsPerUnit;
+  const Mesh* chosen = this;
+  for (const MeshDetailLevel& level : detailLevels_) {
+    if (pixels >= level.belowPixels) break;
+    if (level.mesh && level.mesh->subMeshCount() == subMeshCount()) chosen = level.mesh.get();
+  }
+  return *chosen;
+}
+
 void Mesh::SetVertices(std::vector<Vector3> v) {
   vertices_ = std::move(v);
   MarkChanged();

@@ -16,6 +16,15 @@ struct BlendShape {
   std::vector<Vector3> deltaNormals;  // may be empty
 };
 
+class Mesh;
+
+// A coarser stand-in for a mesh, drawn while the mesh's fine detail projects
+// under `belowPixels` on screen.
+struct MeshDetailLevel {
+  std::shared_ptr<const Mesh> mesh;
+  float belowPixels = 0;
+};
+
 // A range of the index list drawn with one material.
 struct SubMesh {
   uint32_t firstIndex = 0;
@@ -83,6 +92,16 @@ class Mesh {
   const BlendShape* GetBlendShape(int index) const;
   void ClearBlendShapes() { blendShapes_.clear(); }
 
+  // Levels of detail. `detailSize` is the mesh's finest feature in its own units
+  // (a rounded box's corner radius); `levels` go from finer to coarser. The
+  // procedural shapes fill these; any later edit of the mesh drops them, and a
+  // copy starts without.
+  void SetDetailLevels(float detailSize, std::vector<MeshDetailLevel> levels);
+  // The mesh to draw when one unit of this mesh covers `pixelsPerUnit` pixels
+  // on screen (0 or less: unknown, this mesh).
+  const Mesh& ForPixelsPerUnit(float pixelsPerUnit) const;
+  bool hasDetailLevels() const { return !detailLevels_.empty() && detailVersion_ == version_; }
+
   uint64_t id() const { return id_; }
   uint64_t version() const { return version_; }
 
@@ -94,6 +113,9 @@ class Mesh {
   std::vector<uint32_t> indices_;
   std::vector<SubMesh> subMeshes_;
   std::vector<BlendShape> blendShapes_;
+  std::vector<MeshDetailLevel> detailLevels_;
+  float detailSize_ = 0;
+  uint64_t detailVersion_ = 0;
   Bounds bounds_;
   bool dynamic_ = false;
   uint64_t id_;

@@ -188,7 +188,20 @@ std::shared_ptr<Mesh> Primitives::Box(const Vector3& size) {
   return Make("Box", [&](MeshBuilder& b) { AddBox(b, size); });
 }
 std::shared_ptr<Mesh> Primitives::RoundedBox(const Vector3& size, float radius, int segments) {
-  return Make("RoundedBox", [&](MeshBuilder& b) { AddRoundedBox(b, size, radius, segments); });
+  auto mesh = Make("RoundedBox", [&](MeshBuilder& b) { AddRoundedBox(b, size, radius, segments); });
+  radius = std::clamp(radius, 0.0f, std::min({size.x, size.y, size.z}) * 0.5f);
+  if (radius <= 0) return mesh;
+  // Far away the corners are a few pixels wide and most of the triangles cover
+  // nothing: coarser roundings while their chord strays under half a pixel from
+  // the round, and a plain box once the whole radius is about a pixel.
+  std::vector<MeshDetailLevel> levels;
+  for (int s = AtLeast(segments, 1) - 1; s >= 1; --s) {
+    const float sagitta = 1 - std::cos(Mathf::PI / (8.0f * static_cast<float>(s)));
+    levels.push_back({Make("RoundedBox", [&](MeshBuilder& b) { AddRoundedBox(b, size, radius, s); }), 0.5f / sagitta});
+  }
+  levels.push_back({Box(size), 1.0f});
+  mesh->SetDetailLevels(radius, std::move(levels));
+  return mesh;
 }
 std::shared_ptr<Mesh> Primitives::Cylinder(float radius, float height, int segments) {
   return Make("Cylinder", [&](MeshBuilder& b) { AddCylinder(b, radius, height, segments); });

@@ -1,8 +1,10 @@
 #include "engine/render/RenderService.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Context.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -148,6 +150,11 @@ FrameLighting RenderService::Lighting() const {
 void RenderService::CollectDraws(Camera& camera, const Matrix4x4& viewProjection) {
   queue_.Clear();
   queue_.camera = &camera;
+  const Vector3 eye = camera.transform()->position();
+  const Vector3 forward = camera.transform()->forward();
+  const float halfHeight =
+      camera.orthographic ? camera.orthographicSize : std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
+  queue_.SetView(eye, forward, halfHeight > 0 ? camera.pixelHeight() * 0.5f / halfHeight : 0, camera.orthographic);
   const Frustum frustum(viewProjection);
   for (Renderer* r : RenderRegistry::Current().renderers) {
     if (!camera.cullingMask.Contains(r->gameObject()->layer())) continue;
@@ -155,8 +162,6 @@ void RenderService::CollectDraws(Camera& camera, const Matrix4x4& viewProjection
     if (b.extents != Vector3(0) && !frustum.Overlaps(b)) continue;
     r->Submit(queue_, camera);
   }
-  const Vector3 eye = camera.transform()->position();
-  const Vector3 forward = camera.transform()->forward();
   for (DrawItem& d : queue_.items())
     d.depth = glm::dot((d.hasSortPoint ? d.sortPoint : Vector3(d.model[3])) - eye, forward);
 }

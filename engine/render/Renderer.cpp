@@ -77,8 +77,10 @@ void Renderer::OnEnable() { RenderRegistry::Add(RenderRegistry::Current().render
 
 void Renderer::OnDisable() { RenderRegistry::Remove(RenderRegistry::Current().renderers, this); }
 
-void Renderer::SubmitMesh(DrawQueue& queue, const Mesh& mesh, const Matrix4x4& model) const {
+void Renderer::SubmitMesh(DrawQueue& queue, const Mesh& full, const Matrix4x4& model) const {
   if (materials_.empty()) return;
+  // Detail smaller than a pixel costs a software rasteriser set-up work for nothing.
+  const Mesh& mesh = full.hasDetailLevels() ? full.ForPixelsPerUnit(queue.PixelsPerUnit(model)) : full;
   std::shared_ptr<Texture2D> blockTexture;
   const bool hasBlock = !block_.isEmpty();
   if (hasBlock) block_.values.TryGetTexture(ShaderProperty::MainTex, blockTexture);

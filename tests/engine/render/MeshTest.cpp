@@ -92,6 +92,31 @@ TEST(Mesh, SubMeshesKeepTheirRangesWhenOneIsReplaced) {
   EXPECT_TRUE(m.GetTriangles(5).empty());
 }
 
+// Far away a rounded box falls back through coarser roundings to a plain box,
+// all with the same outline; an edited or copied mesh keeps only itself.
+TEST(Mesh, RoundedBoxDetailLevelsKeepTheOutlineAndDropOnEdit) {
+  auto full = Primitives::RoundedBox({1, 2, 1}, 0.2f, 3);
+  ASSERT_TRUE(full->hasDetailLevels());
+  struct Case {
+    float radiusPixels;
+    size_t triangles;
+  };
+  const size_t rounded3 = 6 * 7 * 7 * 2, rounded2 = 6 * 5 * 5 * 2, rounded1 = 6 * 3 * 3 * 2, box = 12;
+  for (const Case& c : {Case{100, rounded3}, Case{20, rounded2}, Case{5, rounded1}, Case{0.5f, box}}) {
+    const Mesh& m = full->ForPixelsPerUnit(c.radiusPixels / 0.2f);
+    EXPECT_EQ(m.indices().size() / 3, c.triangles) << c.radiusPixels << " px";
+    EXPECT_EQ(m.bounds().center, full->bounds().center);
+    EXPECT_NEAR(glm::distance(m.bounds().extents, full->bounds().extents), 0, 1e-5f);
+  }
+  EXPECT_EQ(&full->ForPixelsPerUnit(0), full.get());  // unknown projection: full detail
+
+  Mesh copy(*full);
+  EXPECT_FALSE(copy.hasDetailLevels());
+  full->SetColors(std::vector<Color>(full->vertices().size(), Color::Red()));
+  EXPECT_FALSE(full->hasDetailLevels());
+  EXPECT_EQ(&full->ForPixelsPerUnit(1), full.get());
+}
+
 TEST(SkinnedMeshRenderer, BlendShapeWeightMovesVerticesInProportion) {
   auto mesh = std::make_shared<Mesh>(*Primitives::Quad(1, 1));
   std::vector<Vector3> stretch(mesh->vertexCount(), Vector3(0));

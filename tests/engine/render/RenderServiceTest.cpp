@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderService.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "support/EngineHarness.h"
 
@@ -44,6 +45,34 @@ TEST_F(RenderServiceTest, EqualMeshesAndMaterialsDrawAsOneInstancedCall) {
   EXPECT_EQ(s.items, 51);
   EXPECT_EQ(s.drawCalls, 1);
   EXPECT_EQ(s.triangles, 51 * 12);
+}
+
+// The camera looks from z = -20 along +Z; the corner radius is 0.1.
+TEST_F(RenderServiceTest, RoundedBoxesDrawCoarserTheSmallerTheyAreOnScreen) {
+  Screen::SetSize(540, 960);
+  Camera* camera = MakeCamera();
+  auto rounded = Primitives::RoundedBox({1, 1, 1}, 0.1f, 3);
+  const int full = static_cast<int>(rounded->indices().size() / 3);
+  GameObject* go = GameObject::Create("Crate");
+  MeshRenderer::AddTo(*go, rounded, red);
+  auto triangles = [&](const Vector3& at, const Vector3& scale = Vector3(1)) {
+    go->transform()->SetPosition(at);
+    go->transform()->SetLocalScale(scale);
+    harness.Step();
+    return service.lastFrameStats().triangles;
+  };
+  EXPECT_EQ(triangles({0, 2, -18}), full);
+  const int far = triangles({0, 2, 20});
+  EXPECT_LT(far, full);
+  EXPECT_GT(far, 12);
+  EXPECT_EQ(triangles({0, 2, 20}, Vector3(15)), full);  // scaled up, the corners are big again
+  EXPECT_EQ(triangles({0, 2, 400}), 12);
+  camera->orthographic = true;
+  camera->orthographicSize = 1;
+  EXPECT_EQ(triangles({0, 2, 400}), full);  // an orthographic camera does not shrink with distance
+  camera->orthographic = false;
+  rounded->SetColors(std::vector<Color>(rounded->vertices().size(), Color::White()));
+  EXPECT_EQ(triangles({0, 2, 400}), full);  // an edited mesh has no stand-ins
 }
 
 TEST_F(RenderServiceTest, TexturesShadersAndStencilSplitBatches) {
