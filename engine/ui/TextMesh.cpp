@@ -41,7 +41,7 @@ void TextMesh::BuildMesh() {
   s.lineSpacing = lineSpacing;
   s.horizontalOverflow = HorizontalWrapMode::Overflow;
   s.alignment = static_cast<TextAnchor>(static_cast<int>(alignment) % 3);
-  s.pixelsPerUnit = 1;  // one glyph texel per layout unit: fontSize is the raster size
+  s.pixelsPerUnit = std::max(rasterScale, 1e-3f);  // glyph texels per layout unit
   // Measure, then lay the block out so `anchor` falls on the origin.
   layout_.Build(text, s, Rect{0, 0, 0, 0});
   Vector2 block = layout_.size();

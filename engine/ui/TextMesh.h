@@ -24,6 +24,7 @@ class TextMesh : public Behaviour {
   std::string text;
   Font* font = nullptr;
   float fontSize = 48;      // also the pixel size glyphs are rasterised at
+  float rasterScale = 1;    // glyphs are rasterised at fontSize x this (small sizes stay crisp)
   float characterSize = 1;
   bool bold = false;
   bool richText = true;

@@ -15,6 +15,7 @@
 #include "engine/rope/RopeRenderer.h"
 #include "engine/rope/RopeSolver.h"
 #include "engine/ui/TextMesh.h"
+#include "game/audio/Billboard.h"
 #include "game/content/BoxPrefabs.h"
 #include "game/content/PropMeshes.h"
 #include "game/content/WorldPrefabs.h"
@@ -147,9 +148,14 @@ HealthBar* AddHealthBar(engine::GameObject& root) {
 engine::TextMesh* AddMeter(engine::GameObject& root) {
   engine::GameObject* meter = AddNode(root, "DistanceMeter", {0, kBoxY + 2.2f, -0.8f});
   auto* text = meter->AddComponent<engine::TextMesh>();
-  SizeText(*text, 0.45f);
+  // The meter's text sizes its number with "<size=5>", so the base size is small
+  // and the glyphs are rasterised larger to stay crisp.
+  text->fontSize = 3;
+  text->rasterScale = 20;
+  text->characterSize = 0.5f / (text->fontSize * 0.1f);
   text->bold = true;
   text->color = Color(1, 1, 1, 0);
+  meter->AddComponent<Billboard>()->flipped = true;  // the text's face looks back along the camera
   return text;
 }
 
