@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include "engine/core/Time.h"
@@ -21,7 +23,7 @@ double CpuSeconds() {
 void BM_AutoPlayedThrows(benchmark::State& state) {
   const int throws = static_cast<int>(state.range(0));
   double gameSeconds = 0, wallSeconds = 0, worstFrame = 0;
-  int frames = 0;
+  int frames = 0, slowFrames = 0;
   for (auto _ : state) {
     testing_support::GameHarness h;
     h.StepUntilPlaying();
@@ -32,7 +34,10 @@ void BM_AutoPlayedThrows(benchmark::State& state) {
       const double c0 = CpuSeconds();
       bot.Tick();
       h.Step(1);
-      worstFrame = std::max(worstFrame, CpuSeconds() - c0);
+      const double cpu = CpuSeconds() - c0;
+      worstFrame = std::max(worstFrame, cpu);
+      slowFrames += cpu > 0.004 ? 1 : 0;
+      if (cpu > 0.003 && std::getenv("GAME_BENCH_TRACE")) std::fprintf(stderr, "frame %d %.2f ms\n", frames, cpu * 1000);
       ++frames;
     }
     wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
@@ -41,6 +46,7 @@ void BM_AutoPlayedThrows(benchmark::State& state) {
   state.counters["game_s_per_wall_s"] = gameSeconds / std::max(wallSeconds, 1e-9);
   state.counters["worst_frame_ms"] = worstFrame * 1000;
   state.counters["frames"] = frames;
+  state.counters["frames_over_4ms"] = slowFrames;
 }
 BENCHMARK(BM_AutoPlayedThrows)->Arg(20)->Iterations(1)->Unit(benchmark::kMillisecond);
 
