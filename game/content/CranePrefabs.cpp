@@ -9,6 +9,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/rope/ParticleRope.h"
 #include "engine/rope/RopeAttachment.h"
 #include "engine/rope/RopeBlueprint.h"
@@ -131,9 +132,10 @@ engine::ParticleRope* AddRope(engine::GameObject& root, engine::Transform* ancho
 
 // A row of red hit-point pips above the jib; the fill shrinks towards the left.
 HealthBar* AddHealthBar(engine::GameObject& root) {
-  engine::GameObject* bar = AddNode(root, "HealthBar", {0, kTop + 1.9f, -0.3f});
+  engine::GameObject* bar = AddNode(root, "HealthBar", {0, kBoxY + 1.6f, -1.9f});
   auto* health = bar->AddComponent<HealthBar>();
-  const float w = 2.4f;
+  bar->AddComponent<Billboard>()->flipped = true;
+  const float w = 1.6f;
   AddMesh(*bar, "Back", CachedMesh("CraneHealthBack", [w](MeshKit& k) {
             k.RoundBox({0, 0, 0.02f}, {w + 0.16f, 0.42f, 0.06f}, 0.05f, Color::Hex(0x2B2F36));
           }));
@@ -143,6 +145,20 @@ HealthBar* AddHealthBar(engine::GameObject& root) {
           }));
   health->fill = fill->transform();
   return health;
+}
+
+// A small burst: smoke where a bullet strikes, sparks where the rope parts.
+engine::ParticleSystem* Puff(engine::GameObject& at, int count, const Color& color) {
+  BurstSettings b;
+  b.count = count;
+  b.lifetime = {0.25f, 0.5f};
+  b.speed = {1, 3};
+  b.size = {0.12f, 0.3f};
+  b.coneAngle = 60;
+  engine::ParticleSystem* ps = AddBurst(at, b);
+  ps->main.startColor = engine::MinMaxGradient(color);
+  ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+  return ps;
 }
 
 engine::TextMesh* AddMeter(engine::GameObject& root) {
@@ -185,6 +201,8 @@ void RegisterCranePrefabs() {
     launcher->ropes.push_back(launcher->rope->GetComponent<Rope>());
     launcher->distanceMeterText = AddMeter(*root);
     launcher->distanceMeterOffset = {0, 2.2f, -0.8f};
+    launcher->boxSmoke = Puff(*AddNode(*root, "BoxSmoke"), 8, Color::Hex(0xE6E6E6));
+    launcher->detatchEffect = Puff(*anchor, 14, Color::Hex(0xFFD23F));
     AddHealthBar(*root);
     AddSolid(*root, "Foot", engine::Layers::Ground, {0, 0.25f, kMastZ}, {2.2f, 0.5f, 2.2f});
     engine::GameObject* mast = AddSolid(*root, "Mast", engine::Layers::Default, {0, 5.5f, kMastZ}, {0.9f, 9.0f, 0.9f});

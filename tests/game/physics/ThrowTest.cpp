@@ -10,6 +10,7 @@
 #include "game/core/GameEvents.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelController.h"
+#include "game/core/Player.h"
 #include "game/core/SceneRefs.h"
 #include "game/physics/Box.h"
 #include "game/physics/CraneLauncher.h"
@@ -199,4 +200,31 @@ TEST(Throw, GunAccuracyAndBulletCatch) {
   EXPECT_FALSE(Gun::HitCounts(collider));
   engine::GameObject* wall = engine::GameObject::Create("Wall");
   EXPECT_FALSE(Gun::HitCounts(wall->AddComponent<engine::BoxCollider>()));
+}
+
+TEST(Throw, GunFiresEachProjectileOnTimeAndEachStraightOneDamages) {
+  GameHarness h;
+  CraneLauncher* crane = BootCrane(h);
+  ASSERT_NE(crane, nullptr);
+  Gun* gun = SceneRefs::player()->GetCurrentGun();
+  ASSERT_NE(gun, nullptr);
+  gun->data.projectileCount = 0;
+  gun->Shoot(crane);
+  EXPECT_EQ(gun->shotsFired(), 1);
+  EXPECT_EQ(gun->projectilesFired(), 0);
+  // No delay: every projectile of the shot flies at once, and the straight ones hit.
+  gun->data.projectileCount = 3;
+  gun->data.accuracy = 1;
+  gun->data.damage = 2;
+  const int before = crane->health;
+  gun->Shoot(crane);
+  EXPECT_EQ(gun->projectilesFired(), 3);
+  EXPECT_EQ(crane->health, before - 6);
+  // A delayed projectile waits for its time.
+  gun->data.projectileCount = 1;
+  gun->data.projectileDelayMinMax = {0.5f, 0.5f};
+  gun->Shoot(crane);
+  EXPECT_EQ(gun->projectilesFired(), 3);
+  h.Step(40);
+  EXPECT_EQ(gun->projectilesFired(), 4);
 }
