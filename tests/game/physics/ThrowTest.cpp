@@ -228,3 +228,31 @@ TEST(Throw, GunFiresEachProjectileOnTimeAndEachStraightOneDamages) {
   h.Step(40);
   EXPECT_EQ(gun->projectilesFired(), 4);
 }
+
+// A failed throw whose box comes to rest while the delayed respawn is under way, and
+// one that rests before it: one new launcher each time.
+TEST(Throw, FailedThrowRespawnsOnceWhicheverRespawnStartsFirst) {
+  for (bool restFirst : {false, true}) {
+    GameHarness h;
+    CraneLauncher* crane = BootCrane(h);
+    ASSERT_NE(crane, nullptr);
+    int spawned = 0;
+    auto handle = GameEvents::boxSpawned() += [&](BoxController*) { ++spawned; };
+    crane->Detach();
+    engine::Ref<engine::Rigidbody> body = crane->GetBoxRigidbody();
+    body->SetIsKinematic(true);
+    const float x = crane->transform()->position().x - 3;
+    body->SetPosition({x, 0.6f, 0});
+    h.Step(2);
+    ASSERT_TRUE(crane->failed);
+    crane->stayTimer = 5;  // still for a while earlier in the throw
+    // Keep the box moving until the delayed respawn has begun (1 s), or not at all.
+    for (int i = 0; !restFirst && body && i < 66; ++i) {
+      body->SetPosition({x - 0.05f * static_cast<float>(i % 2), 0.6f, 0});
+      h.Step(1);
+    }
+    h.Step(240);
+    EXPECT_EQ(spawned, 1) << restFirst;
+    GameEvents::boxSpawned() -= handle;
+  }
+}
