@@ -181,7 +181,12 @@ void RenderService::SortAndBatch() {
       keys_.push_back({queue << 52 | order << 36 | static_cast<uint64_t>(far) << 12, i});
     }
   }
-  std::stable_sort(keys_.begin(), keys_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Opaque instances of one batch go nearest first, so hidden pixels fail the depth test early.
+  std::stable_sort(keys_.begin(), keys_.end(), [&items](const auto& a, const auto& b) {
+    if (a.first != b.first) return a.first < b.first;
+    const DrawItem& da = items[a.second];
+    return !Transparent(da) && da.depth < items[b.second].depth;
+  });
   sorted_.clear();
   batches_.clear();
   for (const auto& [key, index] : keys_) {
@@ -192,6 +197,27 @@ void RenderService::SortAndBatch() {
       batches_.push_back({static_cast<uint32_t>(sorted_.size()), 1});
     }
     sorted_.push_back(d);
+  }
+  OrderOpaqueBatchesNearFirst();
+}
+
+void RenderService::OrderOpaqueBatchesNearFirst() {
+  // Batches that differ only in their mesh need the same state: among those the
+  // one with the nearest instance goes first (a ground plane under everything
+  // goes last), which spares the rasteriser shading what is hidden.
+  auto state = [this](const DrawBatch& b) { return OpaqueKey(sorted_[b.firstItem]) >> 24; };
+  auto nearFirst = [this](const DrawBatch& a, const DrawBatch& b) {
+    return sorted_[a.firstItem].depth < sorted_[b.firstItem].depth;
+  };
+  for (size_t begin = 0; begin < batches_.size();) {
+    size_t end = begin + 1;
+    if (!Transparent(sorted_[batches_[begin].firstItem])) {
+      const uint64_t s = state(batches_[begin]);
+      while (end < batches_.size() && !Transparent(sorted_[batches_[end].firstItem]) && state(batches_[end]) == s) ++end;
+      std::stable_sort(batches_.begin() + static_cast<std::ptrdiff_t>(begin),
+                       batches_.begin() + static_cast<std::ptrdiff_t>(end), nearFirst);
+    }
+    begin = end;
   }
 }
 

@@ -51,6 +51,7 @@ class RenderService {
   void DrawCamera(Camera& camera);
   void CollectDraws(Camera& camera, const Matrix4x4& viewProjection);
   void SortAndBatch();
+  void OrderOpaqueBatchesNearFirst();
   void DrawOverlays(Camera* camera);
   FrameLighting Lighting() const;
 

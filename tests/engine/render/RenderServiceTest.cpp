@@ -124,6 +124,30 @@ TEST_F(RenderServiceTest, TransparentDrawsFollowOpaqueOnesFarthestFirst) {
   EXPECT_EQ(items[2].renderer->gameObject()->name, "near");
 }
 
+// Opaque draws go nearest first within what shares state, so hidden pixels fail
+// the depth test before they are shaded: the ground made first still draws last.
+TEST_F(RenderServiceTest, OpaqueBatchesAndTheirInstancesDrawNearestFirst) {
+  MakeCamera();
+  GameObject* ground = GameObject::Create("Ground");
+  MeshRenderer::AddTo(*ground, Primitives::Plane(40, 200, 1), red);
+  ground->transform()->SetPosition({0, -1, 80});
+  auto crate = Primitives::Box();  // made after the plane: by mesh alone it would draw second
+  for (float z : {12.0f, 0.0f, 6.0f}) {
+    GameObject* go = GameObject::Create("Crate");
+    go->transform()->SetPosition({0, 0, z});
+    MeshRenderer::AddTo(*go, crate, red);
+  }
+  harness.Step();
+  const auto& items = service.lastCameraItems();
+  const auto& batches = service.lastCameraBatches();
+  ASSERT_EQ(batches.size(), 2u);
+  ASSERT_EQ(batches[0].itemCount, 3u);
+  std::vector<float> zs;
+  for (uint32_t i = 0; i < 3; ++i) zs.push_back(items[batches[0].firstItem + i].model[3].z);
+  EXPECT_EQ(zs, (std::vector<float>{0, 6, 12}));
+  EXPECT_EQ(items[batches[1].firstItem].renderer->gameObject(), ground);
+}
+
 TEST_F(RenderServiceTest, OverlaysAreCountedOncePerFrameThenCleared) {
   DrawList2D list;
   list.vertices.resize(4);
