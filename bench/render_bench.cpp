@@ -1,6 +1,10 @@
 // Frames of a busy scene: 500 meshes, 1,000 particles and a full-screen UI layer.
 // Submission (culling, sorting, batching) runs on the null device; whole frames
 // run offscreen on llvmpipe at 540x960 (budget 8 ms) and 1080x1920 (reported).
+// glFinish closes each frame so the rasteriser's threads are inside the time;
+// nothing is read back. The frame is bound by llvmpipe's set-up on this thread
+// (the "CPU" column) plus what rasterising does not overlap, and it swings with
+// the machine's load: compare minimums of repeated runs.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -75,6 +79,7 @@ void BM_RenderSubmission(benchmark::State& state) {
   }
   state.counters["drawCalls"] = renderer.lastFrameStats().drawCalls;
   state.counters["items"] = renderer.lastFrameStats().items;
+  state.counters["triangles"] = renderer.lastFrameStats().triangles;
 }
 BENCHMARK(BM_RenderSubmission)->Unit(benchmark::kMillisecond);
 
@@ -95,6 +100,7 @@ void BM_RenderFrameGl(benchmark::State& state) {
     glFinish();
   }
   state.counters["drawCalls"] = renderer.lastFrameStats().drawCalls;
+  state.counters["triangles"] = renderer.lastFrameStats().triangles;
 }
 BENCHMARK(BM_RenderFrameGl)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
 
