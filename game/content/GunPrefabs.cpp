@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/content/AudioContent.h"
 #include "game/content/PropMeshes.h"
 #include "game/content/WorldPrefabs.h"
 #include "game/physics/Gun.h"
@@ -119,6 +120,21 @@ engine::ParticleSystem* AddMuzzle(engine::GameObject& at) {
   return ps;
 }
 
+// Chips and dust where a bullet strikes, thrown back along the surface normal.
+engine::ParticleSystem* AddImpact(engine::GameObject& at) {
+  BurstSettings b;
+  b.count = 6;
+  b.duration = 0.1f;
+  b.lifetime = {0.15f, 0.3f};
+  b.speed = {2, 4};
+  b.size = {0.06f, 0.12f};
+  b.coneAngle = 35;
+  engine::ParticleSystem* ps = AddBurst(at, b);
+  ps->main.startColor = engine::MinMaxGradient(Color::Hex(0xFFF1C9));
+  ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+  return ps;
+}
+
 void RegisterGun(const std::string& name, void (*shape)(MeshKit&), float muzzleZ, float muzzleY) {
   engine::Prefab::Register(name, [name, shape, muzzleZ, muzzleY] {
     engine::GameObject* root = engine::GameObject::Create(name);
@@ -127,6 +143,9 @@ void RegisterGun(const std::string& name, void (*shape)(MeshKit&), float muzzleZ
     engine::GameObject* fire = AddNode(*root, "FirePoint", {0, muzzleY, muzzleZ});
     gun->firePoint = fire->transform();
     gun->muzzle = AddMuzzle(*fire);
+    gun->bulletHit = AddImpact(*AddNode(*root, "BulletHit"));
+    gun->fireSound = SoundEffectAsset("gun" + name.substr(4));  // "Gun_UMP" shoots "gunUMP"
+    gun->bulletHitSound = SoundEffectAsset("bulletHit");
     return root;
   });
 }

@@ -1,6 +1,7 @@
 #include "game/physics/Gun.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -118,7 +119,10 @@ void Gun::Hit(BoxController* launcher, const engine::Vector3& direction, const e
   if (auto* crane = dynamic_cast<CraneLauncher*>(launcher); crane && crane->health > 0)
     crane->ReceiveDamage(data.damage, point);
   if (bulletHit) {
-    bulletHit->transform()->SetPositionAndRotation(point, engine::LookRotation(normal, engine::vec3::up));
+    // A hit on a top or bottom face has no up axis of its own.
+    const engine::Vector3 up = std::fabs(engine::Dot(normal, engine::vec3::up)) > 0.99f ? engine::vec3::forward
+                                                                                      : engine::vec3::up;
+    bulletHit->transform()->SetPositionAndRotation(point, engine::LookRotation(normal, up));
     bulletHit->Play();
   }
   if (bulletHitSound) bulletHitSound->Play3D(point, 1);
