@@ -100,7 +100,8 @@ void Gun::FireProjectile(BoxController* launcher, const engine::Vector3& target)
   engine::Vector3 end = from + direction * kMissLength;
   float flight = kMissFlight;
   if (engine::Physics::Raycast(from, direction, hit, kRange)) {
-    if (HitCounts(hit.collider)) Hit(launcher, direction, hit.point, hit.normal);
+    // A launcher gone before its projectile flew (respawned) takes no hit; the tracer still flies.
+    if (launcher && HitCounts(hit.collider)) Hit(launcher, direction, hit.point, hit.normal);
     end = hit.point;
     flight = kHitFlight;
   }
@@ -109,7 +110,7 @@ void Gun::FireProjectile(BoxController* launcher, const engine::Vector3& target)
 
 void Gun::Hit(BoxController* launcher, const engine::Vector3& direction, const engine::Vector3& point,
               const engine::Vector3& normal) {
-  engine::Rigidbody* body = launcher ? launcher->GetBoxRigidbody() : nullptr;
+  engine::Rigidbody* body = launcher->GetBoxRigidbody();
   if (body) body->AddForceAtPosition(direction * data.force, point, engine::ForceMode::Impulse);
   if (WorldTextHelper* texts = SceneRefs::worldTextHelper().get()) {
     const bool backwards = body && body->velocity().x < -0.1f;
