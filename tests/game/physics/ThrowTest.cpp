@@ -29,6 +29,15 @@ CraneLauncher* BootCrane(GameHarness& h) {
   return level ? dynamic_cast<CraneLauncher*>(level->BoxController()) : nullptr;
 }
 
+// Releases the box and holds it kinematic at `offset` from the launcher, so the
+// stop tests decide exactly where it rests.
+void ReleaseAndHold(CraneLauncher& crane, const engine::Vector3& offset) {
+  crane.Detach();
+  engine::Rigidbody* body = crane.GetBoxRigidbody();
+  body->SetIsKinematic(true);
+  body->SetPosition(crane.transform()->position() * engine::Vector3(1, 0, 0) + offset);
+}
+
 struct Counter {
   int count = 0;
   engine::Event<>& event;
@@ -123,10 +132,7 @@ TEST(Throw, StopRunsOnceAndTheStillnessTestFiresAfterTheStayTime) {
   CraneLauncher* crane = BootCrane(h);
   ASSERT_NE(crane, nullptr);
   Counter stopped(GameEvents::boxStopped());
-  crane->Detach();
-  engine::Rigidbody* body = crane->GetBoxRigidbody();
-  body->SetIsKinematic(true);
-  body->SetPosition({crane->transform()->position().x + 12.3f, 0.6f, 0});
+  ReleaseAndHold(*crane, {12.3f, 0.6f, 0});
   h.Step(1);  // moved: the distance is measured
   EXPECT_NEAR(crane->distance, 12.3f, 0.05f);
   EXPECT_EQ(SceneRefs::levelController()->currentDistanceThrown, crane->distance);
@@ -148,10 +154,7 @@ TEST(Throw, BoxRestingHighIsEndedByTheWatchdog) {
   CraneLauncher* crane = BootCrane(h);
   ASSERT_NE(crane, nullptr);
   Counter stopped(GameEvents::boxStopped());
-  crane->Detach();
-  engine::Rigidbody* body = crane->GetBoxRigidbody();
-  body->SetIsKinematic(true);
-  body->SetPosition({crane->transform()->position().x + 20, 6, 0});
+  ReleaseAndHold(*crane, {20, 6, 0});
   h.Step(2, 0.02);
   const int steps = 5.0f / 0.02f;
   h.Step(steps - 5, 0.02);
