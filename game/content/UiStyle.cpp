@@ -11,7 +11,10 @@
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
 #include "game/ui/framework/ButtonScale.h"
+#include "game/ui/framework/ButtonTimer.h"
+#include "game/ui/framework/YoYoButton.h"
 #include "game/ui/framework/UISlicedProgress.h"
+#include "game/ui/screens/WatchAdButton.h"
 
 namespace game {
 
@@ -119,6 +122,39 @@ engine::Button* UiStyle::MakeButton(engine::Transform* parent, const std::string
   button->colors.pressedColor = Color(0.88f, 0.88f, 0.88f, 1);
   root->gameObject()->AddComponent<ButtonScale>()->useCutomScale = true;
   return button;
+}
+
+WatchAdButton* UiStyle::AdButton(engine::Transform* parent, const std::string& name, const std::string& text,
+                                  Vector2 anchor, Vector2 position, Vector2 size, ButtonStyle style) {
+  engine::Button* button = MakeButton(parent, name, "", style, anchor, position, size);
+  engine::GameObject* root = button->gameObject();
+  RectTransform* face = static_cast<RectTransform*>(root->transform()->Find("Face"));
+  const float icon = size.y * 0.56f;
+
+  RectTransform* ready = Fill("WatchAd", face);
+  Picture(Node("AdMark", ready, {0, 0.5f}, {size.y * 0.55f, 2}, {icon, icon}), "icon_smart_display", Paper());
+  Label(Fill("Label", ready, {size.y * 0.9f, 0}, {-24, 4}), text, kButtonSize, Paper(), TitleFont(), true);
+
+  // The waiting look covers the face with a grey one, so it reads as off.
+  RectTransform* waiting = Fill("WaitForAd", root->transform());
+  Picture(waiting, kPill, Color::Hex(0x8E9AAF));
+  RectTransform* waitFace = Fill("Face", waiting, {0, kLip}, {0, 0});
+  Picture(waitFace, kPill, Color::Hex(0xB7C1D3));
+  Picture(Node("Hourglass", waitFace, {0, 0.5f}, {size.y * 0.55f, 2}, {icon, icon}), "icon_hourglass_top", Paper());
+  RectTransform* countdown = Fill("Countdown", waitFace, {size.y * 0.9f, 0}, {-24, 4});
+  engine::Text* seconds = Label(countdown, "", kButtonSize, Paper(), TitleFont());
+  waiting->gameObject()->SetActive(false);
+  // The timer keeps ticking while the waiting look is hidden, so it sits on a
+  // node of its own that stays active.
+  auto* timer = Node("Timer", root->transform(), {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject()->AddComponent<ButtonTimer>();
+  timer->label = seconds;
+
+  auto* pulse = root->AddComponent<YoYoButton>();
+  pulse->playOnEnable = false;  // the ad button pulses only while an ad is ready
+  auto* ad = root->AddComponent<WatchAdButton>();
+  ad->_watchAd = ready->gameObject();
+  ad->_waitForAd = waiting->gameObject();
+  return ad;
 }
 
 engine::Button* UiStyle::RoundButton(engine::Transform* parent, const std::string& name, const char* icon,

@@ -17,6 +17,7 @@ class Transform;
 namespace game {
 
 class UISlicedProgress;
+class WatchAdButton;
 
 // The look every screen shares: a bright palette, round shapes, chunky buttons
 // with a darker lip, ribbons for titles and white cards on a dimmed backdrop.
@@ -82,6 +83,12 @@ class UiStyle {
   static engine::Button* MakeButton(engine::Transform* parent, const std::string& name, const std::string& text,
                                     ButtonStyle style, engine::Vector2 anchor, engine::Vector2 position,
                                     engine::Vector2 size);
+  // A rewarded-ad offer: while an ad is ready, a pulsing button with the ad
+  // mark and `text`; while none is, a greyed face with an hourglass and the
+  // countdown. The screen calls Setup on the result.
+  static WatchAdButton* AdButton(engine::Transform* parent, const std::string& name, const std::string& text,
+                                 engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
+                                 ButtonStyle style = ButtonStyle::Accent);
   // A round button with an icon ("icon_pause").
   static engine::Button* RoundButton(engine::Transform* parent, const std::string& name, const char* icon,
                                      ButtonStyle style, engine::Vector2 anchor, engine::Vector2 position,
