@@ -86,6 +86,14 @@ double AudioDevice::Clock() const {
   return static_cast<double>(ns) * 1e-9;
 }
 
+void AudioDevice::SetPaused(bool paused) {
+  if (kind_ != AudioDeviceKind::Output || !device_ || !alcIsExtensionPresent(device_, "ALC_SOFT_pause_device")) return;
+  if (paused)
+    alcDevicePauseSOFT(device_);
+  else
+    alcDeviceResumeSOFT(device_);
+}
+
 void AudioDevice::SetUpdateSize(int frames) {
   if (kind_ != AudioDeviceKind::Output || !device_ || frames <= 0) return;
   if (!alcIsExtensionPresent(device_, "ALC_SOFT_HRTF")) return;

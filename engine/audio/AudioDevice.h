@@ -43,6 +43,8 @@ class AudioDevice {
   double Clock() const;
   // Loopback and null: frames mixed so far.
   int64_t framesMixed() const { return framesRendered_; }
+  // Output: stops and restarts the device's mixing thread (its clock stops too).
+  void SetPaused(bool paused);
   // Output: how many frames the mixer works on at a time.
   void SetUpdateSize(int frames);
   // Loopback and null: mixes `frames` stereo frames; the result (L, R interleaved)

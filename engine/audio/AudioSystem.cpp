@@ -283,8 +283,14 @@ void AudioSystem::SendChanges() {
   alProcessUpdatesSOFT();
 }
 
+void AudioSystem::SetPaused(bool paused) {
+  if (paused_ == paused) return;
+  paused_ = paused;
+  device_->SetPaused(paused);
+}
+
 void AudioSystem::Update(double unscaledDelta) {
-  if (!Prepare()) return;
+  if (paused_ || !Prepare()) return;
   SendChanges();
   if (deviceKind() == AudioDeviceKind::Output) {
     StartDue(dspTime());

@@ -39,6 +39,11 @@ class AudioSystem {
   bool muted() const { return muted_; }
   void SetMuted(bool muted);
 
+  // While the application is paused nothing is mixed: sounds hold where they
+  // are, the DSP clock stands still and scheduled starts wait.
+  bool paused() const { return paused_; }
+  void SetPaused(bool paused);
+
   const AudioConfiguration& configuration() const { return configuration_; }
   bool Reset(const AudioConfiguration& configuration);
 
@@ -78,6 +83,7 @@ class AudioSystem {
   unsigned filter_ = 0;
   double carry_ = 0;  // frames owed to a loopback or null device
   bool muted_ = false;
+  bool paused_ = false;
 };
 
 }  // namespace engine

@@ -145,7 +145,10 @@ void Runtime::SetApplicationPaused(bool paused) {
   if (Application::state().paused == paused) return;
   Application::state().paused = paused;
   context_->BroadcastApplicationPause(paused);
+  for (auto& listener : pauseListeners_) listener(paused);
 }
+
+void Runtime::AddPauseListener(std::function<void(bool)> listener) { pauseListeners_.push_back(std::move(listener)); }
 
 void Runtime::SetApplicationFocused(bool focused) {
   Context::SetCurrent(context_.get());

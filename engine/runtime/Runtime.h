@@ -60,6 +60,9 @@ class Runtime {
 
   void SetApplicationPaused(bool paused);
   void SetApplicationFocused(bool focused);
+  // Subsystems that must stop with the application (audio) hear its pause after
+  // the behaviours have.
+  void AddPauseListener(std::function<void(bool paused)> listener);
 
   // Runs frames until the application quits or `maxFrames` have run (-1: no limit):
   // fixed 1/60 s frames when headless, the real clock otherwise.
@@ -89,6 +92,7 @@ class Runtime {
   std::unique_ptr<Preferences> preferences_;
   std::vector<std::vector<Hook>> hooks_;
   std::vector<std::shared_ptr<void>> modules_;
+  std::vector<std::function<void(bool)>> pauseListeners_;
   int lastFixedSteps_ = 0;
 };
 

@@ -17,6 +17,7 @@ void InstallAudio(Runtime& runtime) {
   AudioSystem* ptr = &runtime.Keep(system);
   runtime.context().SetService<AudioSystem>(ptr);
   Context* context = &runtime.context();
+  runtime.AddPauseListener([ptr](bool paused) { ptr->SetPaused(paused); });
   runtime.AddHook(FramePhase::LateUpdate, [ptr, context] { ptr->Update(context->time().unscaledDeltaTime); });
 }
 

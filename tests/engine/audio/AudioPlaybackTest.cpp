@@ -357,3 +357,23 @@ TEST(AudioPlayback, ValuesSetRightAfterPlayApplyFromTheFirstSample) {
   EXPECT_NEAR(Peak(left), 0.125f, 0.005f);
   EXPECT_NEAR(MeasuredHz(left, 0), 880, 9);
 }
+
+TEST(AudioPlayback, ApplicationPauseHoldsSoundsAndTheClockUntilResumed) {
+  testing_support::EngineHarness h;
+  auto* s = engine::GameObject::Create("Source")->AddComponent<engine::AudioSource>();
+  s->clip = Tone(440, 0.5f, 0.5f, 1, 48000);
+  s->Play();
+  h.Step(12);
+  const double clock = engine::AudioSettings::dspTime();
+  const float at = s->time();
+  h.runtime().SetApplicationPaused(true);
+  h.Step(60);
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_NEAR(s->time(), at, 1e-3);
+  EXPECT_DOUBLE_EQ(engine::AudioSettings::dspTime(), clock);
+  h.runtime().SetApplicationPaused(false);
+  h.Step(12);
+  EXPECT_NEAR(s->time(), at + 0.2f, 0.01);
+  h.Step(12);
+  EXPECT_FALSE(s->isPlaying());
+}
