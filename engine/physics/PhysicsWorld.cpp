@@ -229,7 +229,11 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childInd
 
 // Takes the collider out of Bullet and out of the body it belonged to.
 void PhysicsWorld::DetachCollider(Collider& c) {
-  if (c.object_ && c.object_->getBroadphaseHandle()) world_->removeCollisionObject(c.object_.get());
+  if (c.object_ && c.object_->getBroadphaseHandle()) {
+    // What rested on a removed collider must fall.
+    if (c.object_->hasContactResponse()) WakeBodiesAround(*c.object_);
+    world_->removeCollisionObject(c.object_.get());
+  }
   Rigidbody* owner = c.body_;
   if (owner) {
     if (c.childIndex_ >= 0) {
@@ -429,8 +433,31 @@ void PhysicsWorld::PushCollider(Collider& c) {
     MarkDirty(c);
     return;
   }
+  // Bullet leaves sleeping bodies where they were when their ground moves:
+  // wake what touched the collider before the move and what it meets after.
+  const bool solid = c.object_->hasContactResponse();
+  if (solid) WakeBodiesAround(*c.object_);
   c.object_->setWorldTransform(bt::Pose(c.worldCenter(), c.worldRotation()));
   world_->updateSingleAabb(c.object_.get());
+  if (solid) WakeBodiesAround(*c.object_);
+}
+
+void PhysicsWorld::WakeBodiesAround(const btCollisionObject& object) {
+  if (!object.getCollisionShape()) return;
+  btVector3 min, max;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+  WakeBodiesIn(bt::FromBt(min), bt::FromBt(max));
+}
+
+void PhysicsWorld::WakeBodiesIn(const Vector3& lo, const Vector3& hi) {
+  constexpr float kMargin = 0.05f;
+  const btVector3 min = bt::ToBt(lo - Vector3(kMargin)), max = bt::ToBt(hi + Vector3(kMargin));
+  for (Rigidbody* b : bodies_) {
+    if (!b->inWorld_ || b->kinematic_ || b->body_->isActive()) continue;
+    btVector3 bmin, bmax;
+    b->body_->getAabb(bmin, bmax);
+    if (TestAabbAgainstAabb2(min, max, bmin, bmax)) b->Wake();
+  }
 }
 
 void PhysicsWorld::PushBody(Rigidbody& b) {

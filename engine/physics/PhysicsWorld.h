@@ -84,6 +84,9 @@ class PhysicsWorld {
   void ReleaseShape(Rigidbody& b);
   void AddBodyToWorld(Rigidbody& b);
   void PushCollider(Collider& c);
+  // Sleeping bodies whose bounds meet [min, max] (grown by a contact margin).
+  void WakeBodiesIn(const Vector3& min, const Vector3& max);
+  void WakeBodiesAround(const btCollisionObject& object);
   void PushBody(Rigidbody& b);
   void ApplyPendingMoves(float dt);
   void WriteBack(Rigidbody& b);

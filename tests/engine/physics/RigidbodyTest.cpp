@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsScene.h"
+#include "engine/core/Objects.h"
 #include "engine/physics/Physics.h"
 
 using namespace engine;
@@ -181,3 +182,37 @@ TEST(Rigidbody, DragSlowsLinearMotion) {
 }
 
 }  // namespace
+
+// Sleeping bodies must follow their ground: lowered, moved away or removed, it
+// leaves them to fall; a far-off static moving wakes nothing.
+TEST(Rigidbody, SleepingBodiesWakeWhenTheStaticUnderThemMovesOrGoes) {
+  enum class Change { Lower, Slide, Disable, Destroy };
+  for (Change change : {Change::Lower, Change::Slide, Change::Disable, Change::Destroy}) {
+    SCOPED_TRACE(static_cast<int>(change));
+    testing_support::EngineHarness h;
+    Rigidbody* rb = nullptr;
+    Rigidbody* far = nullptr;
+    GameObject* shelf = nullptr;
+    GameObject* wall = nullptr;
+    h.LoadScene("t", [&] {
+      MakeGround();
+      shelf = MakeBox("Shelf", Vector3(0, 2, 0), Vector3(2, 0.2f, 2));
+      rb = MakeBody(MakeBox("Box", Vector3(0, 2.6f, 0)));
+      far = MakeBody(MakeBox("FarBox", Vector3(10, 0.5f, 10)));
+      wall = MakeBox("Wall", Vector3(-10, 1, -10), Vector3(1, 2, 1));
+    });
+    StepFixed(h, 100);
+    ASSERT_TRUE(rb->IsSleeping());
+    ASSERT_TRUE(far->IsSleeping());
+    switch (change) {
+      case Change::Lower: shelf->transform()->SetPosition(Vector3(0, 1.2f, 0)); break;
+      case Change::Slide: shelf->transform()->SetPosition(Vector3(5, 2, 0)); break;
+      case Change::Disable: shelf->GetComponent<BoxCollider>()->SetEnabled(false); break;
+      case Change::Destroy: engine::Destroy(shelf); break;
+    }
+    wall->transform()->SetPosition(Vector3(-12, 1, -10));
+    StepFixed(h, 60);
+    EXPECT_LT(rb->position().y, 2.0f);
+    EXPECT_TRUE(far->IsSleeping());
+  }
+}
