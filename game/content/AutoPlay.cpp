@@ -12,6 +12,7 @@
 #include "game/physics/BoxController.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIPanel.h"
+#include "game/ui/screens/UISlotMachineReward.h"
 
 namespace game {
 
@@ -79,7 +80,9 @@ void AutoPlay::CloseScreens() {
     if (!panel || !panel->gameObject()->activeInHierarchy()) continue;
     open = true;
     if (screenTimer_ >= kScreenDelay) {
-      ui->Hide(type);
+      // The prize screen goes on with the world only through its Claim.
+      if (auto* prize = dynamic_cast<UISlotMachineReward*>(panel.get())) prize->ClaimButton();
+      else ui->Hide(type);
       screenTimer_ = 0;
       return;
     }

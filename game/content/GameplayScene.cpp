@@ -93,6 +93,7 @@ void BuildGameplayScene() {
   // After the cameras: the audio listener rides on the main camera.
   content::BuildAudio();
   content::BuildTrack();
+  content::BuildFinishPieces();
   engine::GameObject::Create("Controls")->AddComponent<Controls>();
 
   UIGameplay* hud = BuildGameplayUi();

@@ -16,8 +16,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/content/SlotMachineStandIn.h"
 #include "game/content/UiStyle.h"
+#include "game/content/ui/UIHighscoreUi.h"
+#include "game/content/ui/UISlotMachineRewardUi.h"
+#include "game/content/ui/UIWorldCompletedUi.h"
 #include "game/core/SceneRefs.h"
 #include "game/ui/framework/BackButton.h"
 #include "game/ui/framework/BackButtonHandler.h"
@@ -124,8 +126,8 @@ void BuildCustomizeTabs(UICustomize* customize, RectTransform* card) {
 }
 
 void BuildScreens(Transform* canvas) {
-  BuildScreen<UIHighscore>(canvas, "UIHighscore", "LEVEL COMPLETE", {900, 1000}, UiStyle::Orange());
-  BuildScreen<UIWorldCompleted>(canvas, "UIWorldCompleted", "WORLD COMPLETE", {900, 1100}, UiStyle::Purple());
+  BuildHighscoreUi(canvas);
+  BuildWorldCompletedUi(canvas);
   BuildScreen<UIPause>(canvas, "UIPause", "PAUSED", {820, 760}, UiStyle::Blue());
   BuildScreen<UISettings>(canvas, "UISettings", "SETTINGS", {860, 900}, UiStyle::Blue());
   BuildScreen<UIWeaponShop>(canvas, "UIWeaponShop", "GUN SHOP", {960, 1400}, UiStyle::Orange());
@@ -134,7 +136,7 @@ void BuildScreens(Transform* canvas) {
   auto* customize = BuildScreen<UICustomize>(canvas, "UICustomize", "CUSTOMIZE", {960, 1400}, UiStyle::Green());
   BuildCustomizeTabs(customize, static_cast<RectTransform*>(customize->transform()->Find("Card")));
   BuildScreen<UISpawnShop>(canvas, "UISpawnShop", "BUILD", {960, 1200}, UiStyle::Green());
-  BuildScreen<UISlotMachineReward>(canvas, "UISlotMachineReward", "JACKPOT!", {900, 1100}, UiStyle::Gold());
+  BuildSlotMachineRewardUi(canvas);
 }
 
 void OpenOnClick(engine::Button* button, const char* method, PanelType type) {
@@ -298,7 +300,6 @@ UIGameplay* BuildGameplayUi() {
   auto* controller = canvasGo->AddComponent<UIController>();
   controller->uiGameplay = hud;
   controller->uiLight = light->transform();
-  canvasGo->AddComponent<SlotMachineStandIn>();
   BuildWorldTexts();
   return hud;
 }

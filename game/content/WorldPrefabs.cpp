@@ -14,6 +14,7 @@ void RegisterWorldPrefabs() {
     RegisterChunkPrefabs();
     RegisterSceneryPrefabs();
     RegisterTrackPrefabs();
+    RegisterFinishPrefabs();
     return true;
   }();
   (void)registered;

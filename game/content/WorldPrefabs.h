@@ -20,10 +20,13 @@ void RegisterCranePrefabs();      // CraneLauncher
 void RegisterChunkPrefabs();      // Chunk_* obstacle chunks
 void RegisterSceneryPrefabs();    // Side_*, Ground_*, Start_*, Backdrop_*, Deco_*
 void RegisterTrackPrefabs();      // finish tiles, end blocker, limiting wall
+void RegisterFinishPrefabs();     // the slot machine and the final explosion on the last finish tile
 
 // The track of the game scene: ground, walls, finish trigger and flag, the
 // obstacle and scenery roots, wired into a new level controller.
 LevelController* BuildTrack();
+// The unused scene pieces beside the track (bonus piece, shop truck), wired into its level controller.
+void BuildFinishPieces();
 
 // Layout shared by the pieces.
 inline constexpr float kTrackHalfWidth = 6;  // the road spans z in [-6, 6]

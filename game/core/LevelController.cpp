@@ -9,6 +9,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/core/BonusSequence.h"
 #include "game/core/CameraController.h"
 #include "game/core/Chunk.h"
 #include "game/core/CollectionExtensions.h"
@@ -25,6 +26,7 @@
 #include "game/core/Player.h"
 #include "game/core/PrefabLists.h"
 #include "game/core/SceneRefs.h"
+#include "game/core/ShopSequence.h"
 #include "game/core/TransformExtensions.h"
 #include "game/physics/BoxController.h"
 #include "game/publishing/Kelvora.h"
@@ -373,6 +375,21 @@ void LevelController::CreateCrane() {
   engine::GameObject* go =
       engine::Instantiate(*prefab, {initialStartOffset, 0, 0}, engine::IdentityQuaternion(), transform());
   boxController = go ? go->GetComponent<game::BoxController>() : nullptr;
+}
+
+float LevelController::GetHoleXPos() const { return bonusSequence ? bonusSequence->GetHoleWorldPosX() : 0.0f; }
+
+void LevelController::InitShopSequence() {
+  if (finish) finish->Hide();
+  if (!shopSequence) return;
+  shopSequence->gameObject()->SetActive(true);
+  Player* player = SceneRefs::player().get();
+  const float x = player ? player->transform()->position().x : initialStartOffset;
+  shopSequence->TruckArrive(x + 7);
+  if (CameraController* cameras = CameraController::Instance()) {
+    cameras->SetPlayerOffset({-2.4f, 0.98f, -3.36f}, {2.13f, -0.77f, 0}, 0);
+    cameras->FollowPlayer();
+  }
 }
 
 }  // namespace game

@@ -17,11 +17,13 @@ class Transform;
 
 namespace game {
 
+class BonusSequence;
 class BoxController;
 class EnvironmentConstructor;
 class LevelFinish;
 class LimitingWall;
 class MultiplierVisual;
+class ShopSequence;
 struct ObstacleInfo;
 struct WorldInfo;
 
@@ -48,6 +50,8 @@ class LevelController : public engine::Behaviour {
   engine::Ref<EnvironmentConstructor> environment;
   LevelFinisherData finisherData;
   engine::Ref<engine::Transform> spawnablesHolder;
+  engine::Ref<BonusSequence> bonusSequence;
+  engine::Ref<ShopSequence> shopSequence;
 
   float initialStartOffset = 50;
   float maxFinishMultiplier = 1;
@@ -95,6 +99,10 @@ class LevelController : public engine::Behaviour {
   MultiplierVisual* GetMultiplierVisualFromCurrentMultiplier() const;
   void SaveLastThrownDistance() { lastThrowDistance = currentDistanceThrown; }
   bool CanContinue() const;
+  // The middle of the bonus piece's hole along X (0 without the piece).
+  float GetHoleXPos() const;
+  // Hides the finish flag, drives the shop truck up beside the player and turns the camera to it.
+  void InitShopSequence();
   game::LimitingWall* LimitingWall() const { return limitingWall_.get(); }
   game::BoxController* BoxController() const { return boxController.get(); }
 

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/TextMesh.h"
 #include "game/core/LevelFinisherData.h"
+#include "game/ui/screens/SlotMachine.h"
 
 namespace game {
 
@@ -27,11 +28,11 @@ void MultiplierVisual::UpdateMultiplier(float value) {
 
 void MultiplierVisual::UpdateColor(const engine::Color& color) { activeColor_ = color; }
 
-void MultiplierVisual::Activate(const LevelFinisherData& data, bool /*last*/) {
+void MultiplierVisual::Activate(const LevelFinisherData& data, bool last) {
   if (active_) return;
   active_ = true;
   blinkTime_ = data.blinkTime;
-  // The slot machine on the last tile comes with its own screen; nothing to find yet.
+  slotMachine_ = last ? gameObject()->GetComponentInChildren<SlotMachine>(true) : nullptr;
   if (meshRenderer) {
     const auto& own = meshRenderer->materials();
     for (size_t i = 0; i < own.size(); ++i) {

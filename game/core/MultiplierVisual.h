@@ -14,6 +14,7 @@ class TextMesh;
 namespace game {
 
 struct LevelFinisherData;
+class SlotMachine;
 
 // One finish tile: grey until the box first reaches it, then its own colour
 // with a confetti burst; one more burst when the world ends on it.
@@ -26,6 +27,8 @@ class MultiplierVisual : public engine::Behaviour {
   float Multiplier() const { return multiplier_; }
   const engine::Color& ActiveColor() const { return activeColor_; }
   bool Active() const { return active_; }
+  // The slot machine on the last tile, once that tile has been activated.
+  SlotMachine* slotMachine() const { return slotMachine_.get(); }
 
   void Awake() override;
   void Update() override;
@@ -42,6 +45,7 @@ class MultiplierVisual : public engine::Behaviour {
   float multiplier_ = 0;
   engine::Color activeColor_ = engine::Color::White();
   bool active_ = false;
+  engine::Ref<SlotMachine> slotMachine_;
   bool blinkArmed = false;
   float blinkTimer = 0;
   float blinkTime_ = 0;

@@ -279,6 +279,8 @@ engine::Sequence BoxController::Finish() {
   save->SetWorldDistanceHighscore(static_cast<float>(RoundHalfEven(distance)));
   GameEvents::levelCompleted().Invoke();
   if (UIController* ui = SceneRefs::uiController().get()) {
+    // The world just completed: the handlers above have already advanced `world`.
+    if (UIHighscore* reward = ui->GetPanel<UIHighscore>(PanelType::Highscore)) reward->SetLevel(save->world - 1);
     co_await ui->ShowAndWait<UIHighscore>(PanelType::Highscore);
     co_await ui->ShowAndWait<UIWorldCompleted>(PanelType::WorldCompleted);
   }

@@ -15,6 +15,7 @@
 #include "game/publishing/Kelvora.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIPanel.h"
+#include "game/ui/screens/UISlotMachineReward.h"
 #include "support/GameHarness.h"
 
 using namespace game;
@@ -78,7 +79,7 @@ TEST(ThrowClosing, ShortThrowShowsTheShopOnlyAboveTheMinimumAndReloadsAtTheNextL
   }
 }
 
-// A box resting on the last tile opens the prize screen; closing it finishes the world.
+// A box resting on the last tile spins the slot machine; claiming its prize finishes the world.
 TEST(ThrowClosing, LastMultiplierWaitsForThePrizeScreenThenFinishesTheWorld) {
   GameHarness h;
   EXPECT_GE(h.StepUntilPlaying(), 0);
@@ -93,7 +94,9 @@ TEST(ThrowClosing, LastMultiplierWaitsForThePrizeScreenThenFinishesTheWorld) {
   ASSERT_TRUE(h.StepUntil([] { return Open(PanelType::SlotMachineUnlock); }, 600));
   h.Step(60);
   EXPECT_EQ(completed, 0);  // waits for the prize
-  SceneRefs::uiController()->Hide(PanelType::SlotMachineUnlock);
+  auto* prize = SceneRefs::uiController()->GetPanel<UISlotMachineReward>(PanelType::SlotMachineUnlock);
+  ASSERT_NE(prize, nullptr);
+  prize->ClaimButton();  // claiming the prize goes on with the world
   EXPECT_TRUE(CloseWhenOpen(h, PanelType::Highscore));
   EXPECT_EQ(completed, 1);
   EXPECT_TRUE(CloseWhenOpen(h, PanelType::WorldCompleted));

@@ -1,0 +1,53 @@
+#include "game/content/ui/RewardUi.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/content/UiStyle.h"
+#include "game/ui/screens/WatchAdButton.h"
+
+namespace game::reward_ui {
+
+engine::RectTransform* ScreenRoot(engine::Transform* canvas, const std::string& name) {
+  engine::RectTransform* root = UiStyle::Fill(name, canvas);
+  UiStyle::Picture(root, nullptr, UiStyle::Dim(), true);  // takes the touches meant for the game below
+  return root;
+}
+
+engine::Button* TextButton(engine::Transform* parent, const std::string& name, const std::string& text,
+                           engine::Vector2 anchor, engine::Vector2 position) {
+  engine::RectTransform* rect = UiStyle::Node(name, parent, anchor, position, {440, 100});
+  UiStyle::Label(rect, text, UiStyle::kBodySize, UiStyle::InkSoft(), UiStyle::TitleFont());
+  UiStyle::Picture(UiStyle::Fill("Hit", rect), nullptr, engine::Color::Clear(), true);
+  return rect->gameObject()->AddComponent<engine::Button>();
+}
+
+engine::Text* AdLabel(WatchAdButton* button) {
+  engine::GameObject* ready = button ? button->_watchAd.get() : nullptr;
+  engine::Transform* label = ready ? ready->transform()->Find("Label") : nullptr;
+  if (!label) return nullptr;
+  // The offer's text changes with the remote values: a fixed drop shadow would lag behind it.
+  if (engine::Transform* shadow = label->Find("Shadow")) shadow->gameObject()->SetActive(false);
+  engine::Transform* face = label->Find("Face");
+  return (face ? face : label)->gameObject()->GetComponent<engine::Text>();
+}
+
+engine::Image* GlowIcon(engine::Transform* parent, const std::string& name, const char* sprite,
+                        engine::Vector2 position, float size, const engine::Color& glow) {
+  engine::RectTransform* holder = UiStyle::Node(name, parent, {0.5f, 0.5f}, position, {size, size});
+  UiStyle::Picture(UiStyle::Node("Glow", holder, {0.5f, 0.5f}, {0, 0}, {size * 1.9f, size * 1.9f}), "glow", glow);
+  return UiStyle::Picture(UiStyle::Node("Icon", holder, {0.5f, 0.5f}, {0, 0}, {size, size}), sprite,
+                          engine::Color::White());
+}
+
+engine::RectTransform* Row(engine::Transform* parent, const std::string& name, engine::Vector2 position,
+                           engine::Vector2 size) {
+  engine::RectTransform* row = UiStyle::Node(name, parent, {0.5f, 0.5f}, position, size);
+  row->gameObject()->AddComponent<engine::CanvasGroup>();
+  return row;
+}
+
+}  // namespace game::reward_ui

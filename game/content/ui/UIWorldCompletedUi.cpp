@@ -1,0 +1,126 @@
+#include "game/content/ui/UIWorldCompletedUi.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprites.h"
+#include "engine/ui/Text.h"
+#include "game/content/UiStyle.h"
+#include "game/content/ui/RewardUi.h"
+#include "game/ui/framework/UIScaleAnim.h"
+#include "game/ui/screens/UIWorldCompleted.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::RectTransform;
+using Style = UiStyle::ButtonStyle;
+
+// The world badges the world table names, drawn from the icon font.
+void RegisterWorldIcons() {
+  struct Icon {
+    const char* name;
+    const char* glyph;
+  };
+  const Icon icons[] = {{"icon_world_meadow", "grass"},         {"icon_world_desert", "wb_sunny"},
+                        {"icon_world_snow", "ac_unit"},         {"icon_world_beach", "beach_access"},
+                        {"icon_world_forest", "forest"},        {"icon_world_canyon", "landscape"},
+                        {"icon_world_city", "location_city"},   {"icon_world_sunset", "wb_twilight"}};
+  for (const Icon& icon : icons) engine::Sprites::Icon(icon.name, icon.glyph, 160);
+}
+
+// The badge of the world now entered, with a pulsing glow and the stage under it.
+void BuildBadge(UIWorldCompleted* panel, RectTransform* card) {
+  RectTransform* badge = UiStyle::Node("Badge", card, {0.5f, 0.5f}, {0, 250}, {300, 300});
+  RectTransform* glow = UiStyle::Node("Glows", badge, {0.5f, 0.5f}, {0, 0}, {560, 560});
+  UiStyle::Picture(glow, "glow", Color(1, 0.85f, 0.3f, 1));
+  auto* glows = glow->gameObject()->AddComponent<engine::CanvasGroup>();
+  glows->blocksRaycasts = false;
+  panel->glows = glows;
+  UiStyle::Picture(UiStyle::Node("Lip", badge, {0.5f, 0.5f}, {0, -10}, {280, 280}), "circle",
+                   UiStyle::Darker(UiStyle::SkyDeep()));
+  UiStyle::Picture(UiStyle::Node("Plate", badge, {0.5f, 0.5f}, {0, 0}, {280, 280}), "circle", UiStyle::Sky());
+  panel->worldIcon = UiStyle::Picture(UiStyle::Node("WorldIcon", badge, {0.5f, 0.5f}, {0, 0}, {180, 180}),
+                                      "icon_world_meadow", UiStyle::Paper());
+  RectTransform* stage = UiStyle::Node("Stage", badge, {0.5f, 0}, {0, -20}, {260, 70});
+  panel->levelText = UiStyle::Label(stage, "", UiStyle::kBodySize, UiStyle::Purple(), UiStyle::TitleFont());
+}
+
+// The obstacle the new world brings: its icon and its name on a pill.
+void BuildUnlock(UIWorldCompleted* panel, RectTransform* card) {
+  RectTransform* unlock = UiStyle::Node("Unlock", card, {0.5f, 0.5f}, {0, -20}, {720, 190});
+  UiStyle::Picture(unlock, UiStyle::kRadiusLarge, UiStyle::PaperShade());
+  panel->unlockUI = unlock;
+  RectTransform* plate = UiStyle::Node("IconPlate", unlock, {0, 0.5f}, {105, 0}, {150, 150});
+  UiStyle::Picture(plate, "circle", UiStyle::Orange());
+  panel->unlockIcon =
+      UiStyle::Picture(UiStyle::Node("UnlockIcon", plate, {0.5f, 0.5f}, {0, 0}, {110, 110}), nullptr, UiStyle::Paper());
+  RectTransform* textBg = UiStyle::Node("UnlockTextBg", unlock, {1, 0.5f}, {-30, 0}, {490, 110}, {1, 0.5f});
+  UiStyle::Picture(textBg, UiStyle::kPill, UiStyle::Green());
+  panel->unlockTextBg = textBg->gameObject()->AddComponent<engine::CanvasGroup>();
+  panel->unlockName = UiStyle::Label(UiStyle::Fill("Text", textBg, {20, 0}, {-20, 4}), "COMING SOON",
+                                     UiStyle::kSmallSize + 4, UiStyle::Paper(), UiStyle::TitleFont());
+  panel->comingSoon = engine::Sprites::Find("icon_hourglass_top");
+}
+
+// Hammers on the left fly into the coins on the right.
+void BuildTransfer(UIWorldCompleted* panel, RectTransform* card) {
+  RectTransform* row = UiStyle::Node("Transfer", card, {0.5f, 0.5f}, {0, -240}, {720, 170});
+  panel->transfer = row->gameObject();
+  struct Side {
+    const char* name;
+    const char* sprite;
+    float x;
+    engine::Ref<engine::RectTransform>* rect;
+    engine::Ref<engine::Text>* value;
+  };
+  const Side sides[2] = {{"Hammers", "hammer", -210, &panel->hammers, &panel->hammersValue},
+                         {"Coins", "coin", 210, &panel->coins, &panel->coinsValue}};
+  for (const Side& s : sides) {
+    RectTransform* pill = UiStyle::Node(s.name, row, {0.5f, 0.5f}, {s.x, 0}, {290, 130});
+    UiStyle::Picture(pill, UiStyle::kPill, Color::Hex(0xFFF3D6));
+    RectTransform* icon = UiStyle::Node("Icon", pill, {0, 0.5f}, {65, 0}, {120, 120});
+    UiStyle::Picture(icon, s.sprite, Color::White());
+    *s.rect = icon;
+    *s.value = UiStyle::Label(UiStyle::Node("Value", pill, {1, 0.5f}, {-30, 2}, {150, 110}, {1, 0.5f}), "x0",
+                              UiStyle::kHeadingSize, Color::Hex(0xE08A00), UiStyle::TitleFont(), false,
+                              engine::TextAnchor::MiddleRight);
+  }
+  UiStyle::Picture(UiStyle::Node("Arrow", row, {0.5f, 0.5f}, {0, 0}, {90, 90}), "icon_double_arrow", UiStyle::Orange());
+}
+
+}  // namespace
+
+UIWorldCompleted* BuildWorldCompletedUi(engine::Transform* canvas) {
+  RegisterWorldIcons();
+  RectTransform* root = reward_ui::ScreenRoot(canvas, "UIWorldCompleted");
+  auto* panel = root->gameObject()->AddComponent<UIWorldCompleted>();
+  RectTransform* card = UiStyle::Card(root, "Card", {900, 1280}, {0, -40});
+  UiStyle::Ribbon(card, "WORLD COMPLETE!", 820, UiStyle::Purple());
+  panel->worldText = UiStyle::Label(UiStyle::Node("WorldText", card, {0.5f, 1}, {0, -170}, {700, 110}), "LEVEL 1",
+                                    UiStyle::kTitleSize, UiStyle::Ink());
+  BuildBadge(panel, card);
+  BuildUnlock(panel, card);
+  BuildTransfer(panel, card);
+
+  engine::Button* next = UiStyle::MakeButton(card, "NextButton", "NEXT", Style::Primary, {0.5f, 0}, {0, 150},
+                                             {500, UiStyle::kButtonHeight});
+  engine::Ref<UIWorldCompleted> ref = panel;
+  next->onClick->AddPersistentListener("OnNext", [ref] {
+    if (ref) ref->OnNext();
+  });
+  // Reachable from the start (a world ended without hammers plays nothing); the first
+  // coin to land pops it.
+  auto* pop = next->gameObject()->AddComponent<UIScaleAnim>();
+  pop->autoplay = false;
+  pop->easing = engine::tween::Ease::OutBack;
+  pop->time = 0.35f;
+  panel->nextButton = pop;
+  root->gameObject()->SetActive(false);
+  return panel;
+}
+
+}  // namespace game

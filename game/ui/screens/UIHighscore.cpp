@@ -1,0 +1,249 @@
+#include "game/ui/screens/UIHighscore.h"
+
+#include <cmath>
+
+#include "engine/core/Format.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenSequence.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/audio/SoundEffect.h"
+#include "game/audio/Sounds.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameResources.h"
+#include "game/core/LevelController.h"
+#include "game/core/MultiplierVisual.h"
+#include "game/core/SaveData.h"
+#include "game/core/SceneRefs.h"
+#include "game/publishing/Kelvora.h"
+#include "game/ui/framework/UIController.h"
+#include "game/ui/screens/FlyingCurrency.h"
+#include "game/ui/screens/UICurrencies.h"
+#include "game/ui/screens/WatchAdButton.h"
+
+namespace game {
+
+namespace tw = engine::tween;
+
+namespace {
+constexpr float kSlide = 300;
+constexpr float kRowTime = 0.25f;
+constexpr int kMaxCoinIcons = 50;
+
+int RoundHalfEven(float v) { return static_cast<int>(std::nearbyint(v)); }
+
+std::string RewardText(float value) { return engine::Format("+{0}", static_cast<int>(std::floor(value))); }
+}  // namespace
+
+float UIHighscore::CurrentMultiplier() {
+  LevelController* level = SceneRefs::levelController().get();
+  return level ? level->currentFinishMultiplier : 1.0f;
+}
+
+int UIHighscore::BaseReward() { return Kelvora::remoteConfig().highscore_coins_reward; }
+
+int UIHighscore::RewardAmount(float multiplier) {
+  return RoundHalfEven(multiplier * static_cast<float>(BaseReward()));
+}
+
+int UIHighscore::AdRewardAmount(float multiplier) {
+  const int x = Kelvora::remoteConfig().level_completed_claim_x;
+  return RoundHalfEven(multiplier * static_cast<float>(x * BaseReward()));
+}
+
+bool UIHighscore::ShouldOfferAdClaim() {
+  const RemoteGameConfig& config = Kelvora::remoteConfig();
+  SaveData* save = GameManager::saveData();
+  return GameManager::lastThrowDistance() > config.claim_x_min_distance && save &&
+         save->level - 1 >= config.claim_x_min_level;
+}
+
+void UIHighscore::OnEnable() {
+  UIPanel::OnEnable();
+  SetupTexts();
+  PlayIntroAnimation();
+  if (Sounds* sounds = SceneRefs::sounds()) sounds->MuffleMusic(0.25f);
+}
+
+void UIHighscore::OnDisable() {
+  UIPanel::OnDisable();
+  if (Sounds* sounds = SceneRefs::sounds()) sounds->UnmuffleMusic(0.25f);
+}
+
+void UIHighscore::SetupTexts() {
+  SaveData* save = GameManager::saveData();
+  if (levelNumber == 0 && save) levelNumber = save->world;
+  if (titleLevelText) titleLevelText->text = engine::Format("LEVEL {0}", levelNumber);
+  if (rewardValueText) rewardValueText->text = engine::Format("+{0}", BaseReward());
+  if (highscoreText)
+    highscoreText->text =
+        engine::Format("{0} {1}", GameManager::lastThrowDistance(), Kelvora::remoteConfig().metric_unit);
+  if (UIController* ui = SceneRefs::uiController().get()) ui->ShowGameplay(false);
+  ShowMultiplier();
+}
+
+void UIHighscore::ShowMultiplier() {
+  LevelController* level = SceneRefs::levelController().get();
+  const bool reached = level && level->ReachedFinish();
+  const float multiplier = CurrentMultiplier();
+  if (multiplierText) {
+    multiplierText->SetEnabled(reached);
+    multiplierText->text = engine::Format("x{0}", multiplier);
+    multiplierText->transform()->SetLocalScale(engine::Vector3(0));
+  }
+  if (reached) {
+    engine::Ref<UIHighscore> self = this;
+    // Bound to the banner, not the screen: the intro's kill of the screen's tweens must not fire it early.
+    tw::DelayedCall(1.0f, [self] {
+      if (self) self->ShowMultiplierBanner();
+    }, true).SetTarget(multiplierBanner ? static_cast<const engine::Object*>(multiplierBanner.get()) : this);
+    if (MultiplierVisual* tile = level->GetMultiplierVisualFromCurrentMultiplier(); tile && multiplierText)
+      multiplierText->color = tile->ActiveColor();
+  }
+  if (!reached || multiplier <= 1) {
+    DecideAdClaim();
+    return;
+  }
+  const int base = BaseReward();
+  engine::Ref<UIHighscore> self = this;
+  // The count-up waits in game time: 1 s, the count over 1 s, 0.25 s, then the claim buttons.
+  tw::TweenSequence seq = tw::NewSequence();
+  seq.SetTarget(rewardValueText ? static_cast<const engine::Object*>(rewardValueText.get()) : this);
+  seq.AppendInterval(1);
+  if (rewardValueText) {
+    engine::Ref<engine::Text> label = rewardValueText;
+    seq.Append(tw::To<float>(
+        rewardValueText.get(), [base] { return static_cast<float>(base); },
+        [label](const float& v) {
+          if (label) label->text = RewardText(v);
+        },
+        multiplier * static_cast<float>(base), 1));
+  } else {
+    seq.AppendInterval(1);
+  }
+  seq.AppendInterval(0.25f);
+  seq.AppendCallback([self] {
+    if (self) self->DecideAdClaim();
+  });
+}
+
+void UIHighscore::ShowMultiplierBanner() {
+  if (multiplierBanner) tw::Fade(*multiplierBanner, 1, 0.2f).SetUpdate(true);
+  if (multiplierText) tw::Scale(*multiplierText->transform(), 1.0f, 0.2f).SetUpdate(true);
+}
+
+void UIHighscore::PlayIntroAnimation() {
+  if (Sounds* sounds = SceneRefs::sounds()) Sounds::PlayIfSet(sounds->uiWinCompleted);
+  tw::Kill(this, true);
+  tw::TweenSequence seq = tw::NewSequence();
+  seq.SetTarget(this);
+  auto slide = [&](engine::RectTransform* row, float from, bool join) {
+    if (!row) return;
+    const engine::Vector2 at = row->anchoredPosition();
+    seq.Insert(join ? 0.0f : kRowTime, tw::AnchorPosX(*row, at.x, kRowTime).From(at.x + from));
+    if (auto* group = row->GetComponent<engine::CanvasGroup>())
+      seq.Insert(join ? 0.0f : kRowTime, tw::Fade(*group, 1, kRowTime).From(0));
+  };
+  slide(world.get(), -kSlide, true);
+  slide(completed.get(), kSlide, true);
+  slide(highscore.get(), -kSlide, false);
+  seq.PrependInterval(0.2f);
+}
+
+void UIHighscore::DecideAdClaim() {
+  offerAdClaim = ShouldOfferAdClaim();
+  SetupClaimButtons();
+}
+
+void UIHighscore::SetupClaimButtons() {
+  if (!offerAdClaim) {
+    if (claimBtn) {
+      claimBtn->SetInteractable(true);
+      claimBtn->gameObject()->SetActive(true);
+    }
+    if (adClaimBtn) adClaimBtn->gameObject()->SetActive(false);
+    if (noThanks) noThanks->SetActive(false);
+    return;
+  }
+  if (adClaimBtn) {
+    adClaimBtn->gameObject()->SetActive(true);
+    engine::Ref<UIHighscore> self = this;
+    adClaimBtn->Setup(
+        kClaimPlacement,
+        [self] {
+          if (self) self->ClaimX5();
+        },
+        nullptr, 10);
+    if (auto* button = adClaimBtn->GetComponent<engine::Button>()) button->SetInteractable(true);
+  }
+  if (noThanks) noThanks->SetActive(true);
+  if (claimBtn) claimBtn->gameObject()->SetActive(false);
+  if (claimXText) claimXText->text = engine::Format("CLAIM x{0}", Kelvora::remoteConfig().level_completed_claim_x);
+}
+
+void UIHighscore::Claim() {
+  if (claimBtn) {
+    claimBtn->SetInteractable(false);
+    tw::Scale(*claimBtn->transform(), 0.0f, 0.25f).SetEase(tw::Ease::OutBack);
+  }
+  const int amount = RewardAmount(CurrentMultiplier());
+  if (SaveData* save = GameManager::saveData()) save->AddCoins(amount);
+  FlyCoins(amount);
+}
+
+void UIHighscore::ClaimX5() {
+  if (noThanks) noThanks->SetActive(false);
+  if (adClaimBtn) {
+    if (auto* button = adClaimBtn->GetComponent<engine::Button>()) button->SetInteractable(false);
+    tw::Scale(*adClaimBtn->transform(), 0.0f, 0.25f).SetEase(tw::Ease::InBack);
+  }
+  const int x = Kelvora::remoteConfig().level_completed_claim_x;
+  const int amount = AdRewardAmount(CurrentMultiplier());
+  CountReward(x != 0 ? amount / x : amount, amount);
+  if (SaveData* save = GameManager::saveData()) save->AddCoins(amount);
+  FlyCoins(amount);
+}
+
+void UIHighscore::OnNoThanks() {
+  offerAdClaim = false;
+  Claim();
+  if (noThanks) noThanks->SetActive(false);
+  if (adClaimBtn) adClaimBtn->SetInteractable(false, false);  // its timer runs on
+}
+
+void UIHighscore::CountReward(int from, int to) {
+  if (!rewardValueText) return;
+  engine::Ref<engine::Text> label = rewardValueText;
+  tw::To<float>(
+      rewardValueText.get(), [from] { return static_cast<float>(from); },
+      [label](const float& v) {
+        if (label) label->text = RewardText(v);
+      },
+      static_cast<float>(to), 1);
+}
+
+void UIHighscore::FlyCoins(int amount) {
+  GameResources* resources = SceneRefs::gameResources().get();
+  UICurrencies* currencies = SceneRefs::uiCurrencies().get();
+  UICurrency* counter = currencies ? currencies->GetCurrency(CurrencyType::Coins) : nullptr;
+  engine::Ref<UIHighscore> self = this;
+  auto done = [self] {
+    if (self) self->OnClaimFlightDone();
+  };
+  // Nothing to fly (no counter, no icon, nothing won): the screen still closes.
+  if (!resources || !resources->flyingCoin || !counter || !rewardIcon || amount < 1) {
+    done();
+    return;
+  }
+  engine::Ref<UICurrency> c = counter;
+  FlyingCurrency::FlyRectToRect(resources->flyingCoin.get(), amount, static_cast<engine::RectTransform*>(rewardIcon->transform()), counter->Icon(),
+                                [c](int n) {
+                                  if (c) c->Add(n);
+                                },
+                                done, 0, kMaxCoinIcons, -1);
+}
+
+void UIHighscore::OnClaimFlightDone() { Hide(); }
+
+}  // namespace game

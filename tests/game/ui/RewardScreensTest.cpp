@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/services/DesktopAdMediation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Sprites.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameResources.h"
+#include "game/core/LevelController.h"
+#include "game/core/SaveData.h"
+#include "game/core/SceneRefs.h"
+#include "game/publishing/Kelvora.h"
+#include "game/ui/framework/UIController.h"
+#include "game/ui/screens/UIHighscore.h"
+#include "game/ui/screens/UIWorldCompleted.h"
+#include "game/ui/screens/WatchAdButton.h"
+#include "support/GameHarness.h"
+
+using namespace game;
+
+namespace {
+
+bool Active(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
+
+// The game at its first level, with the reward screen's inputs set: the finish
+// reached at `multiplier` (or not at all), the throw's distance and the level.
+class RewardScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_GE(h.StepUntilPlaying(), 0);
+    ui = SceneRefs::uiController().get();
+    panel = ui->GetPanel<UIHighscore>(PanelType::Highscore);
+    ASSERT_NE(panel, nullptr);
+    ads = h.context().Service<engine::DesktopAdMediation>();
+    save = GameManager::saveData();
+  }
+  void Throw(float multiplier, bool reached, float distance, int level) {
+    LevelController* lc = SceneRefs::levelController().get();
+    lc->currentFinishMultiplier = multiplier;
+    lc->currentDistanceThrown = reached ? lc->distanceToFinish + 5 : lc->distanceToFinish - 5;
+    GameManager::lastThrowDistance() = distance;
+    save->level = level;
+  }
+  // Opens the screen and waits for its claim buttons.
+  void OpenAndCount() {
+    ui->Show(PanelType::Highscore);
+    h.Step(int(2.5f * 60));
+  }
+  std::string Reward() const { return panel->rewardValueText->text; }
+  bool Open() const { return panel->gameObject()->activeInHierarchy(); }
+
+  testing_support::GameHarness h;
+  UIController* ui = nullptr;
+  UIHighscore* panel = nullptr;
+  engine::DesktopAdMediation* ads = nullptr;
+  SaveData* save = nullptr;
+};
+
+TEST_F(RewardScreen, TheRewardCountsUpWithTheMultiplierAndAPlainClaimPaysItAndCloses) {
+  Throw(5, true, 10, 1);
+  const int coins = save->coins;
+  ui->Show(PanelType::Highscore);
+  h.Step();
+  EXPECT_EQ(Reward(), "+10");
+  EXPECT_EQ(panel->multiplierText->text, "x5");
+  EXPECT_TRUE(panel->multiplierText->enabled());
+  h.Step(int(1.5f * 60));
+  const int during = std::stoi(Reward().substr(1));
+  EXPECT_GT(during, 10);
+  EXPECT_LT(during, 50);
+  h.Step(60);
+  EXPECT_EQ(Reward(), "+50");
+  EXPECT_TRUE(Active(panel->claimBtn->gameObject()));
+  EXPECT_FALSE(Active(panel->noThanks)) << "a short throw offers no ad";
+  panel->claimBtn->Press();
+  EXPECT_EQ(save->coins, coins + 50) << "saved at once";
+  ASSERT_TRUE(h.StepUntil([&] { return !Open(); }, 600)) << "closes when the last coin lands";
+}
+
+TEST_F(RewardScreen, ANewBestShortOfTheFinishPaysTheBaseRewardUnderTheSavedWorld) {
+  save->world = 3;
+  Throw(1, false, 40, 1);
+  const int coins = save->coins;
+  ui->Show(PanelType::Highscore);
+  h.Step();
+  EXPECT_EQ(panel->titleLevelText->text, "LEVEL 3");
+  EXPECT_FALSE(panel->multiplierText->enabled());
+  EXPECT_EQ(Reward(), "+10");
+  EXPECT_EQ(panel->highscoreText->text, "40 ft");
+  EXPECT_TRUE(Active(panel->claimBtn->gameObject())) << "no count-up: the claim is offered at once";
+  panel->Claim();
+  EXPECT_EQ(save->coins, coins + 10);
+}
+
+TEST_F(RewardScreen, TheCompletedWorldSetByTheFinishTitlesTheScreen) {
+  save->world = 5;
+  panel->SetLevel(4);
+  Throw(1, false, 10, 1);
+  ui->Show(PanelType::Highscore);
+  h.Step();
+  EXPECT_EQ(panel->titleLevelText->text, "LEVEL 4");
+}
+
+TEST_F(RewardScreen, TheAdClaimIsOfferedOnlyForLongThrowsLateEnough) {
+  struct Case {
+    float distance;
+    int level;
+    bool offered;
+  } cases[] = {{25, 4, false}, {25.5f, 4, true}, {30, 3, false}, {30, 10, true}};
+  for (const Case& c : cases) {
+    Throw(1, false, c.distance, c.level);
+    EXPECT_EQ(UIHighscore::ShouldOfferAdClaim(), c.offered) << c.distance << " " << c.level;
+  }
+  EXPECT_EQ(UIHighscore::RewardAmount(2.5f), 25);
+  EXPECT_EQ(UIHighscore::RewardAmount(1.25f), 12) << "halves go to the even neighbour";
+  EXPECT_EQ(UIHighscore::AdRewardAmount(5), 250);
+}
+
+TEST_F(RewardScreen, AWatchedAdPaysTheMultipliedRewardAndAFailedOneLeavesTheOffer) {
+  ads->SetInteractive(true);
+  Throw(5, true, 30, 4);
+  const int coins = save->coins;
+  OpenAndCount();
+  EXPECT_FALSE(Active(panel->claimBtn->gameObject()));
+  EXPECT_TRUE(Active(panel->noThanks));
+  EXPECT_TRUE(panel->adClaimBtn->gameObject()->activeInHierarchy());
+  EXPECT_EQ(panel->claimXText->text, "CLAIM x5");
+  ASSERT_TRUE(h.StepUntil([&] { return panel->adClaimBtn->IsAdAvailable(); }, 900));
+
+  // Closed early: no reward, the offer and the decline stay.
+  panel->adClaimBtn->GetComponent<engine::Button>()->Press();
+  ASSERT_TRUE(h.StepUntil([&] { return ads->overlay().closable; }, 900));
+  ads->Close();
+  h.Step(10);
+  EXPECT_EQ(save->coins, coins);
+  EXPECT_TRUE(Active(panel->noThanks));
+  EXPECT_TRUE(panel->adClaimBtn->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(Open());
+
+  // Watched to the end: five times the reward, counted up from the plain one.
+  ads->SetInteractive(false);
+  // The next ad loads once the ads' fetch interval has passed.
+  ASSERT_TRUE(h.StepUntil([&] { return panel->adClaimBtn->GetComponent<engine::Button>()->interactable(); }, 60 * 60));
+  panel->adClaimBtn->GetComponent<engine::Button>()->Press();
+  ASSERT_TRUE(h.StepUntil([&] { return save->coins > coins; }, 1200));
+  EXPECT_EQ(save->coins, coins + 250);
+  h.Step();
+  const int shown = std::stoi(Reward().substr(1));
+  EXPECT_GE(shown, 50) << "counted up from the plain reward";
+  EXPECT_LT(shown, 250);
+  EXPECT_FALSE(Active(panel->noThanks));
+  ASSERT_TRUE(h.StepUntil([&] { return Reward() == "+250"; }, 120));
+  ASSERT_TRUE(h.StepUntil([&] { return !Open(); }, 600));
+}
+
+TEST_F(RewardScreen, DecliningTheAdClaimsThePlainReward) {
+  Throw(2, true, 30, 4);
+  const int coins = save->coins;
+  OpenAndCount();
+  panel->OnNoThanks();
+  EXPECT_EQ(save->coins, coins + 20);
+  EXPECT_FALSE(Active(panel->noThanks));
+  EXPECT_FALSE(panel->adClaimBtn->GetComponent<engine::Button>()->interactable());
+  ASSERT_TRUE(h.StepUntil([&] { return !Open(); }, 600));
+}
+
+// The world-completed screen, opened as the finish does: the saved world has
+// already moved on to the next one.
+class WorldCompletedScreen : public RewardScreen {
+ protected:
+  void Open(int worldEntered, int hammers) {
+    save->world = worldEntered;
+    save->hammers = hammers;
+    completed = ui->GetPanel<UIWorldCompleted>(PanelType::WorldCompleted);
+    ASSERT_NE(completed, nullptr);
+    ui->Show(PanelType::WorldCompleted);
+    h.Step();
+  }
+  UIWorldCompleted* completed = nullptr;
+};
+
+TEST_F(WorldCompletedScreen, HammersFlyIntoCoinsAndAreResetForTheNewWorld) {
+  const int coins = save->coins;
+  Open(2, 12);
+  EXPECT_EQ(completed->worldText->text, "LEVEL 1");
+  EXPECT_EQ(completed->levelText->text, "");
+  EXPECT_EQ(completed->hammersValue->text, "x12");
+  EXPECT_EQ(completed->coinsValue->text, "0");
+  EXPECT_EQ(completed->unlockName->text, "DRONE UNLOCKED");
+  EXPECT_TRUE(save->unlocks.spawnUnlocks.Find(SpawnableType::Drone));
+  ASSERT_TRUE(h.StepUntil([&] { return save->hammers == 5; }, 900));
+  EXPECT_EQ(completed->coinsValue->text, "x12");
+  EXPECT_EQ(save->coins, coins + 12);
+  EXPECT_FALSE(completed->nextShown);
+  ASSERT_TRUE(h.StepUntil([&] { return completed->nextShown; }, 900)) << "the first coin pops Next";
+  completed->OnNext();
+  EXPECT_FALSE(completed->gameObject()->activeSelf());
+}
+
+TEST_F(WorldCompletedScreen, EachLandingRoundsItsShareUpButTheFinalConversionRoundsTheWhole) {
+  Kelvora::remoteConfig().hammers_to_coins_multiplier = 1.5f;
+  const int coins = save->coins;
+  Open(2, 3);
+  ASSERT_TRUE(h.StepUntil([&] { return save->hammers == 5; }, 900));
+  EXPECT_EQ(completed->coinsValue->text, "x6");
+  EXPECT_EQ(save->coins, coins + 5);
+}
+
+TEST_F(WorldCompletedScreen, WithoutHammersTheTransferRowIsHidden) {
+  const int coins = save->coins;
+  Open(2, 0);
+  EXPECT_FALSE(completed->transfer->activeSelf());
+  h.Step(240);
+  EXPECT_EQ(save->hammers, 0);
+  EXPECT_EQ(save->coins, coins);
+  EXPECT_FALSE(completed->nextShown);
+}
+
+TEST_F(WorldCompletedScreen, TheWorldListWrapsIntoStagesAndTheLastUnlockIsComingSoon) {
+  const auto& worlds = SceneRefs::gameResources()->Levels.worlds;
+  ASSERT_EQ(worlds.size(), 8u);
+  Open(static_cast<int>(worlds.size()) + 1, 0);
+  EXPECT_EQ(completed->levelText->text, "STAGE 2");
+  EXPECT_EQ(completed->worldIcon->sprite, engine::Sprites::Find(worlds.front().icon));
+  EXPECT_EQ(completed->unlockName->text, "COMING SOON");
+  EXPECT_EQ(completed->unlockIcon->sprite, completed->comingSoon);
+}
+
+TEST(WorldUnlocks, TheFirstPairNamingTheWorldGivesItsObstacle) {
+  testing_support::GameHarness h;
+  ASSERT_GE(h.StepUntilPlaying(), 0);
+  struct Case {
+    const char* table;
+    int world;
+    SpawnableType expected;
+  } cases[] = {{"[[1,1],[2,1],[3,1],[4,2],[5,3]]", 1, SpawnableType::Mine},
+               {"[[1,1],[2,1],[3,1],[4,2],[5,3]]", 2, SpawnableType::Drone},
+               {"[[1,1],[2,1],[3,1],[4,2],[5,3]]", 3, SpawnableType::Trampoline},
+               {"[[1,1],[2,1],[3,1],[4,2],[5,3]]", 4, SpawnableType::Invalid},
+               {"[[3],[2,4]]", 4, SpawnableType::Conveyor},
+               {"not json", 1, SpawnableType::Invalid},
+               {"[[]]", 1, SpawnableType::Invalid}};
+  for (const Case& c : cases) {
+    Kelvora::remoteConfig().spawnable_unlocks = c.table;
+    EXPECT_EQ(UIWorldCompleted::GetUnlockForWorld(c.world), c.expected) << c.table << " " << c.world;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/core/BonusSequence.h"
+#include "game/core/FinalExplosion.h"
+#include "game/core/GameEvents.h"
+#include "game/core/LevelController.h"
+#include "game/core/MultiplierVisual.h"
+#include "game/core/Player.h"
+#include "game/core/SceneRefs.h"
+#include "game/core/ShopSequence.h"
+#include "game/physics/CraneLauncher.h"
+#include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIPanel.h"
+#include "game/ui/screens/SlotMachine.h"
+#include "support/GameHarness.h"
+
+using namespace game;
+
+namespace {
+
+class FinishZone : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_GE(h.StepUntilPlaying(), 0);
+    level = SceneRefs::levelController().get();
+    explosion = engine::FindObjectOfType<FinalExplosion>(true);
+    ASSERT_NE(explosion, nullptr);
+  }
+  testing_support::GameHarness h;
+  LevelController* level = nullptr;
+  FinalExplosion* explosion = nullptr;
+};
+
+// The box that reaches the end of the row blows up, and the throw ends a second
+// later on the last multiplier, which spins the slot machine.
+TEST_F(FinishZone, TheFinalExplosionStopsTheBoxAndTheSlotMachineSpins) {
+  auto* crane = dynamic_cast<CraneLauncher*>(level->BoxController());
+  ASSERT_NE(crane, nullptr);
+  int spins = 0;
+  auto handle = GameEvents::lastMultiplierReached() += [&] { ++spins; };
+  crane->Detach();
+  engine::GameObject* box = crane->GetBoxRigidbody()->gameObject();
+  crane->GetBoxRigidbody()->SetVelocity({0, 0, 0});
+  crane->GetBoxRigidbody()->SetPosition(explosion->transform()->position() + engine::Vector3(1.4f, 1.5f, 0));
+  ASSERT_TRUE(h.StepUntil([&] { return !box->activeSelf(); }, 120)) << "the box vanishes in the trigger";
+  EXPECT_FALSE(crane->stopped());
+  ASSERT_TRUE(h.StepUntil([&] { return crane->stopped(); }, 90));
+  EXPECT_TRUE(level->IsLastMultiplier());
+  EXPECT_EQ(spins, 1);
+  EXPECT_TRUE(engine::FindObjectOfType<SlotMachine>(true)->spinning);
+  GameEvents::lastMultiplierReached() -= handle;
+}
+
+TEST_F(FinishZone, OnlyTheBoxSetsItOffAndExplodablePiecesGo) {
+  h.Step();
+  const engine::Vector3 centre = explosion->transform()->position() + engine::Vector3(1, 0.5f, 0);
+  auto piece = [&](int layer, const char* tag, bool body) {
+    engine::GameObject* go = engine::GameObject::Create("Piece");
+    go->SetLayer(layer);
+    go->tag = tag;
+    go->transform()->SetPosition(centre + engine::Vector3(0, 0, 1));
+    go->AddComponent<engine::BoxCollider>();
+    if (body) go->AddComponent<engine::Rigidbody>()->SetIsKinematic(false);
+    return engine::Ref<engine::GameObject>(go);
+  };
+  engine::Ref<engine::GameObject> pot = piece(FinalExplosion::kScatterLayer, FinalExplosion::kExplodableTag, false);
+  engine::Ref<engine::GameObject> crate = piece(FinalExplosion::kScatterLayer, "Untagged", true);
+  engine::Ref<engine::GameObject> other = piece(0, FinalExplosion::kExplodableTag, false);
+  h.Step();
+
+  engine::Ref<engine::GameObject> stranger = piece(0, "Untagged", false);
+  explosion->OnTriggerEnter(*stranger->GetComponent<engine::BoxCollider>());
+  h.Step();
+  EXPECT_TRUE(stranger->activeSelf()) << "not the box's layer: ignored";
+  EXPECT_TRUE(pot);
+
+  engine::Ref<engine::GameObject> box = piece(FinalExplosion::kBoxLayer, "Untagged", false);
+  explosion->OnTriggerEnter(*box->GetComponent<engine::BoxCollider>());
+  h.Step();
+  EXPECT_FALSE(box->activeSelf());
+  EXPECT_FALSE(pot) << "an explodable piece without a body is destroyed";
+  EXPECT_TRUE(crate);
+  EXPECT_GT(glm::length(crate->GetComponent<engine::Rigidbody>()->velocity()), 1.0f) << "thrown by the blast";
+  EXPECT_TRUE(other) << "other layers are left alone";
+}
+
+TEST_F(FinishZone, TheLastTileKnowsItsSlotMachine) {
+  ASSERT_FALSE(level->multiplierVisuals.empty());
+  MultiplierVisual* last = level->multiplierVisuals.back().get();
+  MultiplierVisual* first = level->multiplierVisuals.front().get();
+  first->Activate(level->finisherData, false);
+  EXPECT_EQ(first->slotMachine(), nullptr);
+  last->Activate(level->finisherData, true);
+  ASSERT_NE(last->slotMachine(), nullptr);
+  EXPECT_TRUE(last->slotMachine()->transform()->IsChildOf(*last->transform()));
+}
+
+TEST_F(FinishZone, TheBonusPieceLaysOutItsHole) {
+  BonusSequence* bonus = level->bonusSequence.get();
+  ASSERT_NE(bonus, nullptr);
+  struct Case {
+    float holePos;
+    float frontX, holeX, backX, backScale;
+  } cases[] = {{0, 0, 0, 2, 38.0f / 3}, {0.5f, 20.0f / 3, 20, 22, 18.0f / 3}, {1, 38.0f / 3, 38, 40, 0}};
+  for (const Case& c : cases) {
+    bonus->holePos = c.holePos;
+    bonus->Build();
+    EXPECT_NEAR(bonus->front->localScale().x, c.frontX, 1e-4f) << c.holePos;
+    EXPECT_NEAR(bonus->hole->localPosition().x, c.holeX, 1e-4f) << c.holePos;
+    EXPECT_NEAR(bonus->hole->localPosition().y, -5, 1e-4f);
+    EXPECT_NEAR(bonus->back->localPosition().x, c.backX, 1e-4f) << c.holePos;
+    EXPECT_NEAR(bonus->back->localScale().x, c.backScale, 1e-4f) << c.holePos;
+    EXPECT_NEAR(bonus->frontBorders->localScale().y, 10.0f / 3, 1e-4f);
+    EXPECT_NEAR(bonus->holeBorders->localScale().y, 5.0f / 3, 1e-4f);
+    EXPECT_NEAR(level->GetHoleXPos(), bonus->hole->position().x + 1, 1e-4f);
+  }
+  bonus->holeWidth = 60;  // wider than the piece: the hole starts at its front
+  bonus->Build();
+  EXPECT_NEAR(bonus->front->localScale().x, 0, 1e-6f);
+}
+
+TEST_F(FinishZone, TheShopTruckDrivesUpAndItsShopEndsTheRun) {
+  ASSERT_NE(level->shopSequence.get(), nullptr);
+  int failed = 0, celebrated = 0;
+  auto f = GameEvents::levelFailed() += [&] { ++failed; };
+  auto c = GameEvents::finishCelebration() += [&] { ++celebrated; };
+  level->InitShopSequence();
+  UIController* ui = SceneRefs::uiController().get();
+  UIPanel* shop = ui->GetPanel<UIPanel>(PanelType::WeaponShop);
+  ASSERT_TRUE(h.StepUntil([&] { return shop->gameObject()->activeSelf(); }, 400));
+  const float playerX = SceneRefs::player()->transform()->position().x;
+  EXPECT_NEAR(level->shopSequence->truck->position().x, playerX + 7, 0.05f);
+  EXPECT_TRUE(level->shopSequence->truck->gameObject()->activeInHierarchy());
+  ui->Hide(PanelType::WeaponShop);
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(celebrated, 1);
+  GameEvents::levelFailed() -= f;
+  GameEvents::finishCelebration() -= c;
+}
+
+}  // namespace
