@@ -3,13 +3,16 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Finger.h"
 #include "game/core/Controls.h"
 #include "game/core/GameEvents.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelController.h"
+#include "game/core/Player.h"
 #include "game/core/SaveData.h"
 #include "game/core/SceneRefs.h"
 #include "game/physics/BoxController.h"
+#include "game/physics/ElasticLauncher.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIPanel.h"
 #include "game/ui/screens/UISlotMachineReward.h"
@@ -69,7 +72,41 @@ void AutoPlay::HoldFinger() {
   BoxController* launcher = level ? level->BoxController() : nullptr;
   Controls* controls = SceneRefs::controls().get();
   if (!launcher || launcher->detached || launcher->stopped() || !controls || !controls->Enabled()) return;
+  if (auto* slingshot = dynamic_cast<ElasticLauncher*>(launcher)) {
+    PullSlingshot(*slingshot);
+    return;
+  }
   controls->OnLoadoutTouch();
+}
+
+void AutoPlay::PullSlingshot(ElasticLauncher& slingshot) {
+  Player* player = SceneRefs::player().get();
+  if (!player || slingshot.released) return;
+  if (pulled_.get() != &slingshot) {
+    pulled_ = &slingshot;
+    pullFrames_ = 0;
+    settleFrames_ = 0;
+  }
+  // The view settles on the slingshot first; a drag stops the camera where it stands.
+  if (settleFrames_ < kSettleFrames) {
+    ++settleFrames_;
+    return;
+  }
+  // A steady drag back and down to just short of full stretch, then the finger lifts.
+  engine::Finger finger;
+  if (pullFrames_ < kPullFrames) {
+    const engine::Vector2 sensitivity{slingshot.sensitivityX, slingshot.sensitivityY};
+    const engine::Vector2 perFrame = engine::Vector2(kPullX, kPullY) * slingshot.tension / static_cast<float>(kPullFrames);
+    const engine::Vector2 scaled{sensitivity.x > 0 ? perFrame.x / sensitivity.x : 0,
+                                 sensitivity.y > 0 ? perFrame.y / sensitivity.y : 0};
+    // The drag reads pixels at a reference density; hand it the pixels of this screen.
+    const engine::Vector2 unit = ElasticLauncher::DragDelta({1, 1});
+    finger.screenPosition = {scaled.x / unit.x, scaled.y / unit.y};
+    ++pullFrames_;
+    player->ReceiveInput(&finger, true);
+    return;
+  }
+  player->ReceiveInput(&finger, false);
 }
 
 void AutoPlay::CloseScreens() {

@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/BlobShadow.h"
+#include "game/content/CoinPrefabs.h"
 #include "game/content/PropMeshes.h"
 #include "game/content/WorldPrefabs.h"
 #include "game/core/Chunk.h"
@@ -134,11 +135,15 @@ void TireStack(engine::GameObject& root, const Vector3& at, int count) {
            {1.26f, 0.36f * static_cast<float>(count), 1.26f});
 }
 
-void LowRamp(engine::GameObject& r) { Ramp(r, "Ramp", {0, 0, 0}, 4, 0.8f, 4, palette::Orange); }
+void LowRamp(engine::GameObject& r) {
+  Ramp(r, "Ramp", {0, 0, 0}, 4, 0.8f, 4, palette::Orange);
+  AddCoinGroup(r, {-1.5f, 1.6f, 0}, {2.5f, 2.2f, 0}, 5, 0.6f);
+}
 
 void BarrelRow(engine::GameObject& r) {
   const Color colors[] = {palette::Red, palette::Blue, palette::Red, palette::Blue};
   for (int i = 0; i < 4; ++i) Barrel(r, {0, 0, -3.3f + 2.2f * static_cast<float>(i)}, colors[i]);
+  AddCoinGroup(r, {-2.5f, 1.4f, 0}, {2.5f, 1.4f, 0}, 5, 1.2f);
 }
 
 void SmallCrates(engine::GameObject& r) {
@@ -149,12 +154,14 @@ void SmallCrates(engine::GameObject& r) {
 
 void HighRamp(engine::GameObject& r) {
   Ramp(r, "Ramp", {0, 0, 0}, 5, 2, 4.5f, palette::Teal);
+  AddCoinGroup(r, {1.0f, 3.2f, 0}, {5.0f, 3.2f, 0}, 5, 1.4f);
 }
 
 void Bumpers(engine::GameObject& r) {
   Bumper(r, {-1.5f, 0, -2.6f}, palette::Pink);
   Bumper(r, {1.0f, 0, 0.4f}, palette::Yellow);
   Bumper(r, {-0.8f, 0, 3.2f}, palette::Purple);
+  AddCoinGroup(r, {-2.0f, 2.4f, 0}, {2.0f, 2.4f, 0}, 4, 0.8f);
 }
 
 void CrateWall(engine::GameObject& r) {
@@ -184,11 +191,13 @@ void BarrelPyramid(engine::GameObject& r) {
 void DoubleRamp(engine::GameObject& r) {
   Ramp(r, "Kicker", {-2.5f, 0, 0}, 3, 1.2f, 4, palette::Purple);
   Ramp(r, "Landing", {2.8f, 0, 0}, 3, 1.2f, 4, palette::Pink);
+  AddCoinGroup(r, {-1.5f, 2.4f, 0}, {2.0f, 2.4f, 0}, 6, 1.6f);
 }
 
 void WallGap(engine::GameObject& r) {
   Wall(r, {0, 0, -3.9f}, {0.6f, 3, 4.2f}, palette::Red);
   Wall(r, {0, 0, 3.9f}, {0.6f, 3, 4.2f}, palette::Red);
+  AddCoinGroup(r, {0, 1.2f, 0}, {0, 3.0f, 0}, 3);
 }
 
 void BumperMaze(engine::GameObject& r) {
@@ -202,6 +211,7 @@ void TireStacks(engine::GameObject& r) {
   TireStack(r, {-1.5f, 0, -2.8f}, 3);
   TireStack(r, {0.8f, 0, 0.2f}, 4);
   TireStack(r, {2.5f, 0, 3.0f}, 2);
+  AddCoinGroup(r, {-2.5f, 2.3f, 0}, {2.5f, 2.3f, 0}, 5, 1.0f);
 }
 
 void TestChunk(engine::GameObject& r) {

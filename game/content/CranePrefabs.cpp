@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/rope/ParticleRope.h"
 #include "engine/rope/RopeAttachment.h"
 #include "engine/rope/RopeBlueprint.h"
@@ -130,21 +131,60 @@ engine::ParticleRope* AddRope(engine::GameObject& root, engine::Transform* ancho
   return rope;
 }
 
-// A row of red hit-point pips above the jib; the fill shrinks towards the left.
+constexpr float kBarHeight = 2.2f;
+constexpr const char* kHealthSegment = "CraneHealthSegment";
+
+engine::SpriteRenderer* BarSprite(engine::GameObject& parent, const char* name, const Vector3& at,
+                                  const engine::Vector2& size, const Color& color) {
+  engine::GameObject* go = AddNode(parent, name, at);
+  auto* sprite = go->AddComponent<engine::SpriteRenderer>();
+  sprite->size = size;
+  sprite->color = color;
+  return sprite;
+}
+
+// An upright hit-point bar beside the hanging box: a dark case, a red fill that
+// sinks from the top with every hit, white separators, one per hit point, and
+// a tag with the points left riding at the fill's edge.
 HealthBar* AddHealthBar(engine::GameObject& root) {
-  engine::GameObject* bar = AddNode(root, "HealthBar", {0, kBoxY + 1.6f, -1.9f});
-  auto* health = bar->AddComponent<HealthBar>();
-  bar->AddComponent<Billboard>()->flipped = true;
-  const float w = 1.6f;
-  AddMesh(*bar, "Back", CachedMesh("CraneHealthBack", [w](MeshKit& k) {
-            k.RoundBox({0, 0, 0.02f}, {w + 0.16f, 0.42f, 0.06f}, 0.05f, Color::Hex(0x2B2F36));
-          }));
-  engine::GameObject* fill = AddNode(*bar, "Fill", {-w * 0.5f, 0, 0});
-  AddMesh(*fill, "FillMesh", CachedMesh("CraneHealthFill", [w](MeshKit& k) {
-            k.Box({w * 0.5f, 0, 0}, {w, 0.28f, 0.06f}, Color::Hex(0xF2545B));
-          }));
-  health->fill = fill->transform();
+  engine::GameObject* holder = AddNode(root, "HealthBar", {0, kBoxY + 0.2f, -1.8f});
+  auto* health = holder->AddComponent<HealthBar>();
+  holder->AddComponent<Billboard>()->flipped = true;
+  engine::SpriteRenderer* back = BarSprite(*holder, "Bar", {0, 0, 0}, {0.42f, kBarHeight}, kCraneDark);
+  BarSprite(*holder, "Rim", {0, 0, 0.01f}, {0.5f, kBarHeight + 0.16f}, palette::White);
+  engine::GameObject* mask = AddNode(*holder, "Mask", {0, -kBarHeight / 2, -0.01f});
+  BarSprite(*mask, "Fill", {0, kBarHeight / 2, 0}, {0.3f, kBarHeight - 0.08f}, Color::Hex(0xF2545B));
+  BarSprite(*mask, "Shine", {-0.07f, kBarHeight / 2, -0.005f}, {0.06f, kBarHeight - 0.16f}, Color::Hex(0xFF9A9E));
+  engine::GameObject* indicator = AddNode(*holder, "Indicator", {0, kBarHeight / 2, -0.03f});
+  BarSprite(*indicator, "Tag", {-0.52f, 0, 0}, {0.56f, 0.36f}, palette::White);
+  BarSprite(*indicator, "Notch", {-0.24f, 0, 0}, {0.12f, 0.12f}, palette::White);
+  engine::GameObject* label = AddNode(*indicator, "Points", {-0.52f, 0, -0.01f});
+  auto* text = label->AddComponent<engine::TextMesh>();
+  SizeText(*text, 0.26f);
+  text->bold = true;
+  text->color = kCraneDark;
+  BurstSettings b;
+  b.count = 6;
+  b.lifetime = {0.2f, 0.35f};
+  b.speed = {0.8f, 1.6f};
+  b.size = {0.05f, 0.1f};
+  b.coneAngle = 80;
+  AddBurst(*indicator, b)->main.startColor = engine::MinMaxGradient(palette::Yellow);
+  health->bar = back->transform();
+  health->maskParent = mask->transform();
+  health->hpIndicator = indicator->transform();
+  health->hpText = text;
+  health->hpBarSegment = PrefabRef(kHealthSegment);
   return health;
+}
+
+engine::GameObject* HealthSegment() {
+  engine::GameObject* root = engine::GameObject::Create(kHealthSegment);
+  auto* line = root->AddComponent<engine::SpriteRenderer>();
+  line->size = {0.34f, 0.035f};
+  line->color = kCraneDark;
+  root->transform()->SetLocalPosition({0, 0, -0.02f});
+  return root;
 }
 
 // A small burst: smoke where a bullet strikes, sparks where the rope parts.
@@ -179,6 +219,7 @@ engine::TextMesh* AddMeter(engine::GameObject& root) {
 
 void RegisterCranePrefabs() {
   RegisterBoxPrefabs();
+  engine::Prefab::Register(kHealthSegment, HealthSegment);
   engine::Prefab::Register("CraneLauncher", [] {
     engine::GameObject* root = engine::GameObject::Create("CraneLauncher");
     auto* launcher = root->AddComponent<CraneLauncher>();

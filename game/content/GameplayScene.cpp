@@ -10,6 +10,7 @@
 #include "game/content/AudioContent.h"
 #include "game/content/PublishingContent.h"
 #include "game/content/GameplayUi.h"
+#include "game/content/ObjectPoolContent.h"
 #include "game/content/WorldPrefabs.h"
 #include "game/core/CameraBoxOffset.h"
 #include "game/core/CameraController.h"
@@ -93,6 +94,7 @@ void BuildGameplayScene() {
   // After the cameras: the audio listener rides on the main camera.
   content::BuildAudio();
   content::BuildTrack();
+  content::BuildObjectPool();
   content::BuildFinishPieces();
   engine::GameObject::Create("Controls")->AddComponent<Controls>();
 

@@ -1,5 +1,7 @@
 #include "game/content/WorldPrefabs.h"
 
+#include "game/content/CoinPrefabs.h"
+#include "game/content/SlingshotPrefabs.h"
 #include "game/content/SurfaceMeshes.h"
 
 namespace game::content {
@@ -11,7 +13,9 @@ void RegisterWorldPrefabs() {
     RegisterCharacterPrefabs();
     RegisterGunPrefabs();
     RegisterCranePrefabs();
+    RegisterSlingshotPrefabs();
     RegisterChunkPrefabs();
+    RegisterCoinPrefabs();
     RegisterSceneryPrefabs();
     RegisterTrackPrefabs();
     RegisterFinishPrefabs();

@@ -16,6 +16,7 @@
 #include "game/core/GunData.h"
 #include "game/core/SceneRefs.h"
 #include "game/physics/BoxController.h"
+#include "game/physics/ElasticLauncher.h"
 #include "game/physics/Gun.h"
 
 namespace game {
@@ -39,8 +40,11 @@ void Player::ReceiveInput(engine::Finger* finger, bool pressed) {
     aiming = a;
     return;
   }
-  // The slingshot takes drags and releases of a real finger; it handles them itself.
-  (void)finger;
+  // The slingshot takes drags and releases of a real finger only.
+  auto* slingshot = dynamic_cast<ElasticLauncher*>(launcher);
+  if (!finger || !slingshot) return;
+  if (!pressed) slingshot->OnRelease(true);
+  else slingshot->ApplyDrag(ElasticLauncher::DragDelta(finger->ScreenDelta()));
 }
 
 void Player::FixedUpdate() {

@@ -26,6 +26,7 @@
 #include "game/core/LevelController.h"
 #include "game/core/LimitingWall.h"
 #include "game/core/SceneRefs.h"
+#include "game/core/ObjectPooler.h"
 #include "game/physics/BoxController.h"
 #include "game/physics/CraneLauncher.h"
 #include "game/ui/screens/WorldTextHelper.h"
@@ -130,6 +131,8 @@ void Gun::Hit(BoxController* launcher, const engine::Vector3& direction, const e
 }
 
 engine::GameObject* Gun::TakeTracer() {
+  if (General::ObjectPooler* pool = General::ObjectPooler::I().get())
+    if (engine::GameObject* pooled = pool->GetPooledObject(bulletTrail.name())) return pooled;
   for (auto& t : tracers_)
     if (t && !t->activeSelf()) return t.get();
   const engine::Prefab* prefab = bulletTrail.get();

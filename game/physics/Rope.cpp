@@ -6,7 +6,9 @@
 #include "engine/core/Transform.h"
 #include "engine/rope/ParticleRope.h"
 #include "engine/rope/RopeAttachment.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/rope/RopeBlueprint.h"
+#include "engine/rope/RopeRenderer.h"
 #include "engine/rope/RopeSolver.h"
 
 namespace game {
@@ -25,6 +27,18 @@ engine::RopeControlPoint PathPoint(const char* name, const engine::Vector3& at, 
   return p;  // mass, rotational mass, thickness, filter and colour keep their defaults
 }
 
+// The copy is drawn as the template is: same material, same tube.
+void CopyLook(const engine::ParticleRope& tmpl, engine::GameObject& copy) {
+  copy.SetLayer(tmpl.gameObject()->layer());
+  if (auto* renderer = tmpl.GetComponent<engine::MeshRenderer>())
+    copy.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(renderer->sharedMaterialPtr());
+  if (auto* tube = tmpl.GetComponent<engine::RopeRenderer>()) {
+    auto* drawn = copy.AddComponent<engine::RopeRenderer>();
+    drawn->sides = tube->sides;
+    drawn->radiusScale = tube->radiusScale;
+  }
+}
+
 }  // namespace
 
 engine::ParticleRope* Rope::GenerateStaticToDynamic(const engine::ParticleRope& tmpl, engine::RopeSolver& solver,
@@ -35,9 +49,16 @@ engine::ParticleRope* Rope::GenerateStaticToDynamic(const engine::ParticleRope& 
   auto* rope = copy->AddComponent<engine::ParticleRope>();
   rope->maxBending = tmpl.maxBending;
   rope->maxCompression = tmpl.maxCompression;
+  rope->bendCompliance = tmpl.bendCompliance;
+  rope->stretchCompliance = tmpl.stretchCompliance;
+  CopyLook(tmpl, *copy);
   const engine::Vector3 a = start->position(), b = end->position();
   copy->transform()->SetPositionAndRotation((a + b) * 0.5f, engine::FromToRotation(engine::vec3::right, b - a));
   auto bp = std::make_shared<engine::RopeBlueprint>();
+  if (const auto& shape = tmpl.blueprint()) {
+    bp->thickness = shape->thickness;
+    bp->particleSpacing = shape->particleSpacing;
+  }
   engine::Transform* space = copy->transform();
   std::vector<engine::Vector3> points{space->InverseTransformPoint(a)};
   for (int i = 1; i <= midPoints; ++i) {

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Finger.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/rope/ParticleRope.h"
+#include "game/core/GameEvents.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameResources.h"
+#include "game/core/LevelController.h"
+#include "game/core/NamedMeshes.h"
+#include "game/core/Player.h"
+#include "game/core/SaveData.h"
+#include "game/core/SceneRefs.h"
+#include "game/physics/Box.h"
+#include "game/physics/CraneLauncher.h"
+#include "game/physics/ElasticLauncher.h"
+#include "game/publishing/Kelvora.h"
+#include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIPanel.h"
+#include "support/GameHarness.h"
+
+using namespace game;
+using testing_support::GameHarness;
+
+namespace {
+
+BoxController* CurrentLauncher() {
+  LevelController* level = SceneRefs::levelController().get();
+  return level ? level->BoxController() : nullptr;
+}
+
+// Boots, switches the remote launcher setting and reloads into that mode.
+BoxController* BootInMode(GameHarness& h, int launcherSetting) {
+  EXPECT_GE(h.StepUntilPlaying(), 0);
+  Kelvora::remoteConfig().launcher_setting = launcherSetting;
+  engine::Ref<LevelController> first = SceneRefs::levelController().get();
+  GameManager::RestartScene();
+  EXPECT_TRUE(h.StepUntil([&] { return !first && SceneRefs::levelController(); }, 600));
+  EXPECT_GE(h.StepUntilPlaying(), 0);
+  h.Step(2);  // the launcher has had its first frame
+  return CurrentLauncher();
+}
+
+ElasticLauncher* BootSlingshot(GameHarness& h) { return dynamic_cast<ElasticLauncher*>(BootInMode(h, 1)); }
+
+// A finger moving by `delta` screen pixels in one frame, as the player's character hears it.
+void Drag(const engine::Vector2& delta) {
+  engine::Finger finger;
+  finger.screenPosition = delta;
+  SceneRefs::player()->ReceiveInput(&finger, true);
+}
+
+void Lift() {
+  engine::Finger finger;
+  SceneRefs::player()->ReceiveInput(&finger, false);
+}
+
+// Screen pixels that move the held box by `local` (back is negative x, down negative y).
+engine::Vector2 PixelsFor(const ElasticLauncher& s, const engine::Vector2& local) {
+  const engine::Vector2 unit = ElasticLauncher::DragDelta({1, 1});
+  return {local.x * s.tension / s.sensitivityX / unit.x, local.y * s.tension / s.sensitivityY / unit.y};
+}
+
+engine::Vector3 BoxLocal(const ElasticLauncher& s) { return s.GetBox()->transform()->localPosition(); }
+
+bool Open(PanelType type) {
+  UIController* ui = SceneRefs::uiController().get();
+  UIPanel* panel = ui ? ui->GetPanel<UIPanel>(type) : nullptr;
+  return panel && panel->gameObject()->activeInHierarchy();
+}
+
+bool CloseWhenOpen(GameHarness& h, PanelType type) {
+  if (!h.StepUntil([type] { return Open(type); }, 600)) return false;
+  SceneRefs::uiController()->Hide(type);
+  return true;
+}
+
+}  // namespace
+
+TEST(Slingshot, SlingshotModeBuildsTheElasticLauncherWithTheBoxHeldBetweenTwoBands) {
+  GameHarness h;
+  ElasticLauncher* s = BootSlingshot(h);
+  ASSERT_NE(s, nullptr);
+  ASSERT_NE(s->GetBox(), nullptr);
+  EXPECT_EQ(s->GetBox()->gameObject()->name, "Box_Slingshot(Clone)");
+  EXPECT_TRUE(s->GetBoxRigidbody()->isKinematic());
+  ASSERT_EQ(s->elasticRopes.size(), 2u);
+  for (auto& r : s->elasticRopes) EXPECT_GT(r->elementCount(), 0);
+  // The character steps aside and there is no gun wall in this mode.
+  EXPECT_FALSE(SceneRefs::player()->gameObject()->activeSelf());
+  EXPECT_EQ(SceneRefs::levelController()->LimitingWall(), nullptr);
+  EXPECT_FLOAT_EQ(s->sensitivityY, Kelvora::remoteConfig().elastic_sensitivity * engine::Screen::dpi());
+}
+
+// The pull moves the box back and down only, and never past the circle round the rest point.
+TEST(Slingshot, DragStaysBehindAndBelowTheOriginAndInsideTheCircle) {
+  GameHarness h;
+  ElasticLauncher* s = BootSlingshot(h);
+  ASSERT_NE(s, nullptr);
+  Drag(PixelsFor(*s, {1.0f, 2.0f}));  // forwards and up
+  EXPECT_EQ(BoxLocal(*s), engine::Vector3(0));
+  Drag(PixelsFor(*s, {-6.0f, -2.0f}));  // far beyond the limit, back and down
+  const engine::Vector3 p = BoxLocal(*s);
+  EXPECT_NEAR(engine::Magnitude(p), std::sqrt(10.0f), 1e-4f);
+  EXPECT_NEAR(p.y / p.x, 2.0f / 6.0f, 1e-4f);  // same direction
+  // Its right axis points away from the rest point, along the throw.
+  EXPECT_NEAR(engine::Dot(s->GetBox()->transform()->right(), engine::Normalized(-p)), 1.0f, 1e-4f);
+  EXPECT_TRUE(s->fullStretch);
+}
+
+// A release throws the box forwards and up, faster the further it was pulled;
+// a barely pulled band throws nothing and the drag goes on.
+TEST(Slingshot, ReleaseThrowsTheBoxWithASpeedThatGrowsWithThePull) {
+  float speeds[2] = {0, 0};
+  const engine::Vector2 pulls[2] = {{-1.5f, -0.5f}, {-3.0f, -1.0f}};
+  for (int i = 0; i < 2; ++i) {
+    GameHarness h;
+    ElasticLauncher* s = BootSlingshot(h);
+    ASSERT_NE(s, nullptr);
+    Drag(PixelsFor(*s, {-0.3f, 0}));
+    Lift();
+    EXPECT_FALSE(s->released);  // within 0.4 of the origin
+    Drag(PixelsFor(*s, pulls[i] - engine::Vector2(-0.3f, 0)));
+    int launched = 0;
+    auto handle = GameEvents::boxLaunched() += [&] { ++launched; };
+    const int launches = GameManager::saveData()->launch_count;
+    Lift();
+    GameEvents::boxLaunched() -= handle;
+    ASSERT_TRUE(s->released);
+    EXPECT_EQ(launched, 1);
+    EXPECT_EQ(GameManager::saveData()->launch_count, launches + 1);
+    engine::Rigidbody* body = s->GetBoxRigidbody();
+    EXPECT_FALSE(body->isKinematic());
+    const engine::Vector3 v = body->velocity();
+    EXPECT_NEAR(v.x, -5 * pulls[i].x, 1e-3f);
+    EXPECT_NEAR(v.y, -5 * pulls[i].y, 1e-3f);
+    speeds[i] = engine::Magnitude(v);
+    // Once the box passes the frame the bands part, and a second release does nothing.
+    ASSERT_TRUE(h.StepUntil([&] { return s->torn; }, 120));
+    Lift();
+    EXPECT_EQ(GameManager::saveData()->launch_count, launches + 1);
+    h.Step(30);
+    EXPECT_GT(s->distance, 0);
+  }
+  EXPECT_GT(speeds[1], speeds[0] * 1.9f);
+}
+
+// Held at full stretch the frame shakes harder each second; past 4 s the bands
+// snap and fling the box backwards, which voids the throw.
+TEST(Slingshot, HoldingAtFullStretchShakesThenSnapsBackwards) {
+  GameHarness h;
+  ElasticLauncher* s = BootSlingshot(h);
+  ASSERT_NE(s, nullptr);
+  Drag(PixelsFor(*s, {-3.0f, -1.0f}));
+  ASSERT_TRUE(s->fullStretch);
+  const float amplitudes[] = {0, 0.2f, 0.4f, 1.2f};
+  for (int second = 0; second < 4; ++second) {
+    h.Step(30);
+    EXPECT_FLOAT_EQ(s->shakeAmplitude, amplitudes[second]) << second;
+    h.Step(30);
+  }
+  EXPECT_FALSE(s->released);
+  int failed = 0;
+  auto handle = GameEvents::throwFailed() += [&] { ++failed; };
+  ASSERT_TRUE(h.StepUntil([&] { return s->released; }, 10));
+  EXPECT_TRUE(s->torn);
+  EXPECT_FALSE(s->fullStretch);
+  EXPECT_LT(s->GetBoxRigidbody()->velocity().x, 0);  // backwards
+  EXPECT_TRUE(h.StepUntil([&] { return failed > 0; }, 300));
+  GameEvents::throwFailed() -= handle;
+}
+
+TEST(Slingshot, LeavingFullStretchResetsTheHoldTime) {
+  GameHarness h;
+  ElasticLauncher* s = BootSlingshot(h);
+  ASSERT_NE(s, nullptr);
+  Drag(PixelsFor(*s, {-3.0f, -1.0f}));
+  h.Step(60);
+  EXPECT_GT(s->holdTime, 0.9f);
+  Drag(PixelsFor(*s, {0.8f, 0}));  // eased off, still tinted
+  EXPECT_FALSE(s->fullStretch);
+  EXPECT_EQ(s->holdTime, 0);
+  ASSERT_FALSE(s->elasticRenderers.empty());
+  const engine::Color tint = s->elasticRenderers.front()->material()->color();
+  EXPECT_LT(tint.g, 1.0f);
+  EXPECT_GT(tint.g, 0.5f);
+}
+
+// The slingshot's box is the first slingshot template that the selected skin's
+// throwable names, else the first; the frame wears the saved slingshot skin.
+TEST(Slingshot, BoxTemplateAndFrameFollowTheSelectedSkins) {
+  GameHarness h;
+  ElasticLauncher* s = BootSlingshot(h);
+  ASSERT_NE(s, nullptr);
+  GameResources* resources = SceneRefs::gameResources().get();
+  EXPECT_EQ(s->GetBoxTemplate(), resources->SlingshotBoxes.front().get());
+  GameManager::saveData()->currentElastic = static_cast<int>(ElasticSkinType::Totem);
+  s->ChangeMesh();
+  auto* filter = s->transform()->GetChild(0)->GetChild(0)->GetComponent<engine::MeshFilter>();
+  ASSERT_NE(filter, nullptr);
+  EXPECT_EQ(filter->sharedMesh(), NamedMeshes::FindMesh("slingshot_totem"));
+  // Every skin the launcher table lists has its look and its preview.
+  for (const ElasticLauncherSkin& skin : resources->LauncherData.elasticData) {
+    EXPECT_TRUE(NamedMeshes::FindMesh(skin.mesh)) << skin.mesh;
+    EXPECT_TRUE(NamedMeshes::FindMaterial(skin.material)) << skin.material;
+    EXPECT_TRUE(skin.preview) << skin.preview.name();
+    EXPECT_TRUE(skin.launcher) << skin.launcher.name();
+  }
+}
+
+// The remote setting picks the launcher; with the rotation on and one round each,
+// every completed world swaps crane and slingshot.
+TEST(Slingshot, CompletedWorldsSwapCraneAndSlingshotWhenTheRotationIsOn) {
+  GameHarness h;
+  BoxController* launcher = BootInMode(h, 0);
+  ASSERT_NE(dynamic_cast<CraneLauncher*>(launcher), nullptr);
+  RemoteGameConfig& config = Kelvora::remoteConfig();
+  config.launcher_change_mode = true;
+  config.launcher_crane_rounds = 1;
+  config.launcher_slingshot_rounds = 1;
+  const bool expectSlingshot[2] = {true, false};
+  for (bool slingshot : expectSlingshot) {
+    LevelController* level = SceneRefs::levelController().get();
+    BoxController* current = level->BoxController();
+    current->Detach();
+    engine::Rigidbody* body = current->GetBoxRigidbody();
+    body->SetIsKinematic(true);
+    body->SetPosition({level->GetFinishBounds().min().x + 5, 0.6f, 0});
+    engine::Ref<LevelController> first = level;
+    ASSERT_TRUE(CloseWhenOpen(h, PanelType::Highscore));
+    ASSERT_TRUE(CloseWhenOpen(h, PanelType::WorldCompleted));
+    ASSERT_TRUE(h.StepUntil([&] { return !first && SceneRefs::levelController(); }, 600));
+    ASSERT_GE(h.StepUntilPlaying(), 0);
+    EXPECT_EQ(config.launcher_setting, slingshot ? 1 : 0);
+    EXPECT_EQ(CurrentLauncher()->IsSlingshot(), slingshot);
+    EXPECT_EQ(GameManager::saveData()->launcher_crane_rounds_passed, 0);
+    EXPECT_EQ(GameManager::saveData()->launcher_slingshot_rounds_passed, 0);
+  }
+}
