@@ -19,6 +19,7 @@
 #include "engine/ui/TextMesh.h"
 #include "game/audio/Billboard.h"
 #include "game/content/BoxPrefabs.h"
+#include "game/content/LauncherMeter.h"
 #include "game/content/PropMeshes.h"
 #include "game/content/WorldPrefabs.h"
 #include "game/physics/CraneLauncher.h"
@@ -201,20 +202,6 @@ engine::ParticleSystem* Puff(engine::GameObject& at, int count, const Color& col
   return ps;
 }
 
-engine::TextMesh* AddMeter(engine::GameObject& root) {
-  engine::GameObject* meter = AddNode(root, "DistanceMeter", {0, kBoxY + 2.2f, -0.8f});
-  auto* text = meter->AddComponent<engine::TextMesh>();
-  // The meter's text sizes its number with "<size=5>", so the base size is small
-  // and the glyphs are rasterised larger to stay crisp.
-  text->fontSize = 3;
-  text->rasterScale = 20;
-  text->characterSize = 0.5f / (text->fontSize * 0.1f);
-  text->bold = true;
-  text->color = Color(1, 1, 1, 0);
-  meter->AddComponent<Billboard>()->flipped = true;  // the text's face looks back along the camera
-  return text;
-}
-
 }  // namespace
 
 void RegisterCranePrefabs() {
@@ -240,7 +227,7 @@ void RegisterCranePrefabs() {
     launcher->ropeHook = hook->transform();
     launcher->rope = AddRope(*root, anchor->transform());
     launcher->ropes.push_back(launcher->rope->GetComponent<Rope>());
-    launcher->distanceMeterText = AddMeter(*root);
+    launcher->distanceMeterText = AddDistanceMeter(*root, {0, kBoxY + 2.2f, -0.8f});
     launcher->distanceMeterOffset = {0, 2.2f, -0.8f};
     launcher->boxSmoke = Puff(*AddNode(*root, "BoxSmoke"), 8, Color::Hex(0xE6E6E6));
     launcher->detatchEffect = Puff(*anchor, 14, Color::Hex(0xFFD23F));

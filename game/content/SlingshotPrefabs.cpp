@@ -19,8 +19,8 @@
 #include "engine/rope/RopeRenderer.h"
 #include "engine/rope/RopeSolver.h"
 #include "engine/ui/TextMesh.h"
-#include "game/audio/Billboard.h"
 #include "game/content/BoxPrefabs.h"
+#include "game/content/LauncherMeter.h"
 #include "game/content/PropMeshes.h"
 #include "game/content/SlingshotPrefabs.h"
 #include "game/core/NamedMeshes.h"
@@ -183,18 +183,6 @@ Rope* AddBand(engine::GameObject& frame, const char* name, float z) {
   return marker;
 }
 
-engine::TextMesh* AddMeter(engine::GameObject& root, const Vector3& at) {
-  engine::GameObject* meter = AddNode(root, "DistanceMeter", at);
-  auto* text = meter->AddComponent<engine::TextMesh>();
-  text->fontSize = 3;
-  text->rasterScale = 20;
-  text->characterSize = 0.5f / (text->fontSize * 0.1f);
-  text->bold = true;
-  text->color = Color(1, 1, 1, 0);
-  meter->AddComponent<Billboard>()->flipped = true;
-  return text;
-}
-
 engine::GameObject* Launcher() {
   engine::GameObject* root = engine::GameObject::Create("ElasticLauncher");
   // The skin's look is the first child of the first child.
@@ -206,7 +194,7 @@ engine::GameObject* Launcher() {
   launcher->boxPosition = AddNode(*root, "BoxPosition", {0, kRestY, 0})->transform();
   AddNode(*root, "CamRef", {-kCamBack, 0, 0});
   launcher->distanceMeterOffset = {0, 2.2f, -0.8f};
-  launcher->distanceMeterText = AddMeter(*root, Vector3(0, kRestY, 0) + launcher->distanceMeterOffset);
+  launcher->distanceMeterText = AddDistanceMeter(*root, Vector3(0, kRestY, 0) + launcher->distanceMeterOffset);
   return root;
 }
 
