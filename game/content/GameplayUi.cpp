@@ -17,6 +17,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/UiStyle.h"
+#include "game/content/ui/CurrencySounds.h"
+#include "game/content/ui/DebugUIUi.h"
+#include "game/content/ui/UICustomizeUi.h"
+#include "game/content/ui/UIPauseUi.h"
+#include "game/content/ui/UISettingsUi.h"
 #include "game/content/ui/UIHighscoreUi.h"
 #include "game/content/ui/UISlotMachineRewardUi.h"
 #include "game/content/ui/UIWorldCompletedUi.h"
@@ -99,42 +104,15 @@ TPanel* BuildScreen(Transform* canvas, const std::string& name, const std::strin
   return panel;
 }
 
-void BuildCustomizeTabs(UICustomize* customize, RectTransform* card) {
-  const char* names[3] = {"BOXES", "CHARACTERS", "SLINGSHOTS"};
-  for (int i = 0; i < 3; ++i) {
-    RectTransform* tabRect = UiStyle::Node(names[i], card, {0.5f, 1}, {-280.0f + 280.0f * i, -190}, {260, 100});
-    auto* tab = tabRect->gameObject()->AddComponent<UITab>();
-    tab->_tabType = static_cast<TabType>(i);
-    RectTransform* on = UiStyle::Fill("Active", tabRect);
-    UiStyle::Picture(on, UiStyle::kPill, UiStyle::Blue());
-    UiStyle::Label(UiStyle::Fill("Text", on), names[i], UiStyle::kSmallSize, UiStyle::Paper());
-    RectTransform* off = UiStyle::Fill("Inactive", tabRect);
-    UiStyle::Picture(off, UiStyle::kPill, UiStyle::PaperShade());
-    UiStyle::Label(UiStyle::Fill("Text", off), names[i], UiStyle::kSmallSize, UiStyle::InkSoft());
-    tab->active = on->gameObject();
-    tab->inactive = off->gameObject();
-    on->gameObject()->SetActive(i == 0);
-    off->gameObject()->SetActive(i != 0);
-    auto* button = tabRect->gameObject()->AddComponent<engine::Button>();
-    engine::Ref<UITab> ref = tab;
-    button->onClick->AddPersistentListener("Toggle", [ref] {
-      if (ref) ref->Toggle(true);
-    });
-    UiStyle::Picture(tabRect, nullptr, Color::Clear(), true);
-    customize->tabs.push_back(tab);
-  }
-}
-
 void BuildScreens(Transform* canvas) {
   BuildHighscoreUi(canvas);
   BuildWorldCompletedUi(canvas);
-  BuildScreen<UIPause>(canvas, "UIPause", "PAUSED", {820, 760}, UiStyle::Blue());
-  BuildScreen<UISettings>(canvas, "UISettings", "SETTINGS", {860, 900}, UiStyle::Blue());
+  BuildPauseScreen(canvas);
+  BuildSettingsScreen(canvas);
   BuildScreen<UIWeaponShop>(canvas, "UIWeaponShop", "GUN SHOP", {960, 1400}, UiStyle::Orange());
   BuildScreen<UIWeaponSelection>(canvas, "UIWeaponSelection", "WEAPONS", {960, 1400}, UiStyle::Blue());
   BuildScreen<UISkinUnlocked>(canvas, "UISkinUnlocked", "NEW SKIN", {880, 1000}, UiStyle::Purple());
-  auto* customize = BuildScreen<UICustomize>(canvas, "UICustomize", "CUSTOMIZE", {960, 1400}, UiStyle::Green());
-  BuildCustomizeTabs(customize, static_cast<RectTransform*>(customize->transform()->Find("Card")));
+  BuildCustomizeScreen(canvas);
   BuildScreen<UISpawnShop>(canvas, "UISpawnShop", "BUILD", {960, 1200}, UiStyle::Green());
   BuildSlotMachineRewardUi(canvas);
 }
@@ -240,7 +218,7 @@ GameObject* BuildCurrencyIcon(const char* name, bool coin) {
     engine::MeshRenderer::AddTo(*head, engine::Primitives::RoundedBox({0.62f, 0.3f, 0.3f}, 0.06f),
                                 engine::Material::Create(engine::ShaderKind::Unlit, Color::Hex(0x9AA9BF)));
   }
-  root->AddComponent<FlyingCurrency>();
+  GiveCurrencySounds(*root->AddComponent<FlyingCurrency>());
   return root;
 }
 
@@ -294,6 +272,7 @@ UIGameplay* BuildGameplayUi() {
   UIGameplay* hud = BuildHud(root);
   BuildScreens(root);
   BuildCurrencyHeader(root);
+  BuildDebugMenu(root);
   GameObject* light = GameObject::Create("UILight", root);
   light->transform()->SetLocalEulerAngles({50, -30, 0});
 

@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/audio/SoundEffect.h"
+#include "game/audio/Sounds.h"
+#include "game/core/SceneRefs.h"
 
 namespace game {
 
@@ -9,16 +12,20 @@ engine::Transform* ButtonScale::Target() const {
   return content_sprite ? content_sprite->transform() : transform();
 }
 
-// The press and click sounds of the sounds catalogue are played by the audio side
-// once it is present; the scale feedback stands on its own.
+// Every button built with the shared style carries this feedback, so the press and
+// click sounds of the catalogue are played here for all of them.
 void ButtonScale::Press() {
   engine::Transform* target = Target();
   if (useCutomScale) normalScale = target->localScale();
   engine::Button* button = GetComponent<engine::Button>();
   if (!button || !button->enabled() || !button->IsInteractable()) return;
   target->SetLocalScale(normalScale * scaleTo);
+  if (Sounds* sounds = SceneRefs::sounds(); sounds && sounds->preclick) sounds->preclick->Play(1);
 }
 
-void ButtonScale::Release() { Target()->SetLocalScale(normalScale); }
+void ButtonScale::Release() {
+  Target()->SetLocalScale(normalScale);
+  if (Sounds* sounds = SceneRefs::sounds(); sounds && sounds->click) sounds->click->Play(1);
+}
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "game/audio/SoundEffect.h"
 #include "game/core/GameUtils.h"
 #include "game/core/SceneRefs.h"
 #include "game/core/TransformExtensions.h"
@@ -144,6 +145,7 @@ void FlyingCurrency::Awake() {
 
 void FlyingCurrency::AnimateSpawnUIInRect(float factor) {
   if (!visual) return;
+  if (spawnSfx) spawnSfx->Play(1);
   visual->SetLocalScale(engine::Vector3(1));
   if (instantFly) {
     StartFlying();
@@ -200,6 +202,7 @@ void FlyingCurrency::OnReachedUI() {
   if (done_) return;
   done_ = true;
   flying = false;
+  if (countSfx) countSfx->Play(1);
   // The last to arrive, once no icon of the group is still waiting to spawn.
   isLast = group ? group->icons.size() == 1 && group->unspawned == 0 : true;
   if (OnReachUI) OnReachUI(rewardAmount);

@@ -16,6 +16,7 @@ class RectTransform;
 namespace game {
 
 class FlyingCurrency;
+class SoundEffect;
 
 // The icons of one flight. The last to arrive calls the completion.
 struct FlyingCurrencyGroup {
@@ -38,6 +39,8 @@ class FlyingCurrency : public engine::Behaviour {
   float resizingStart = 0.3f;
   engine::Vector2 maxMinScale{1, 0};
   engine::Ref<engine::Transform> visual;
+  SoundEffect* spawnSfx = nullptr;  // as an icon pops up
+  SoundEffect* countSfx = nullptr;  // as it lands in its counter
 
   bool flying = false;
   float speed = 0;

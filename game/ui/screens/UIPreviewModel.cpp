@@ -1,0 +1,40 @@
+#include "game/ui/screens/UIPreviewModel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Prefab.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/audio/ObjectSounds.h"
+#include "game/core/TransformExtensions.h"
+#include "game/physics/Box.h"
+
+namespace game {
+
+engine::GameObject* UIPreviewModel::Create(const engine::Prefab& prefab, engine::Transform* parent, int layer) {
+  // Built under an inactive stand so nothing of it wakes before it is made harmless.
+  engine::GameObject* stand = engine::GameObject::Create("[PreviewStand]");
+  stand->SetActive(false);
+  engine::GameObject* copy = engine::Instantiate(prefab, stand->transform());
+  if (copy) {
+    for (auto* body : copy->GetComponentsInChildren<engine::Rigidbody>(true)) engine::DestroyImmediate(body);
+    for (auto* collider : copy->GetComponentsInChildren<engine::Collider>(true)) engine::DestroyImmediate(collider);
+    // A box in a shop must not hear the launch nor report where it is.
+    for (auto* box : copy->GetComponentsInChildren<Box>(true)) box->SetEnabled(false);
+    for (auto* sounds : copy->GetComponentsInChildren<ObjectSounds>(true)) sounds->SetEnabled(false);
+    TransformExtensions::SetLayerRecursively(copy, layer);
+    copy->transform()->SetParent(parent, false);
+  }
+  engine::DestroyImmediate(stand);
+  return copy;
+}
+
+void UIPreviewModel::SetStencilRef(engine::GameObject* copy, int stencilRef) {
+  if (!copy) return;
+  for (auto* r : copy->GetComponentsInChildren<engine::MeshRenderer>(true))
+    if (engine::Material* m = r->material()) m->SetFloat("_StencilRef", static_cast<float>(stencilRef));
+}
+
+}  // namespace game
