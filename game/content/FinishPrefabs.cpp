@@ -37,6 +37,7 @@ constexpr float W = kTrackHalfWidth;
 // Where the machine and the explosion stand on the 10-unit last tile.
 constexpr float kMachineX = 8.4f;
 constexpr float kExplosionX = 4.6f;
+constexpr float kMachineScale = 0.62f;
 // The machine: front face at local x = -1, reels in a window above the base.
 constexpr float kReelY = 2.5f;
 constexpr float kReelRadius = 0.72f;
@@ -207,6 +208,8 @@ engine::ParticleSystem* Sparks(GameObject& at, int count, float speed, const Col
 
 GameObject* BuildSlotMachine(GameObject& tile) {
   GameObject* root = AddNode(tile, "SlotMachine", {kMachineX, 0, 0});
+  // Sized to the slot camera's portrait view.
+  root->transform()->SetLocalScale(Vector3(kMachineScale));
   auto* machine = root->AddComponent<SlotMachine>();
   machine->data = SlotTable();
   auto* collider = root->AddComponent<engine::BoxCollider>();

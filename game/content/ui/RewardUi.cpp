@@ -25,14 +25,17 @@ engine::Button* TextButton(engine::Transform* parent, const std::string& name, c
   return rect->gameObject()->AddComponent<engine::Button>();
 }
 
+engine::Text* WithoutShadow(engine::Text* label) {
+  engine::Transform* holder = label ? label->transform()->parent() : nullptr;
+  if (engine::Transform* shadow = holder ? holder->Find("Shadow") : nullptr) shadow->gameObject()->SetActive(false);
+  return label;
+}
+
 engine::Text* AdLabel(WatchAdButton* button) {
   engine::GameObject* ready = button ? button->_watchAd.get() : nullptr;
   engine::Transform* label = ready ? ready->transform()->Find("Label") : nullptr;
-  if (!label) return nullptr;
-  // The offer's text changes with the remote values: a fixed drop shadow would lag behind it.
-  if (engine::Transform* shadow = label->Find("Shadow")) shadow->gameObject()->SetActive(false);
-  engine::Transform* face = label->Find("Face");
-  return (face ? face : label)->gameObject()->GetComponent<engine::Text>();
+  engine::Transform* face = label ? label->Find("Face") : nullptr;
+  return face ? WithoutShadow(face->gameObject()->GetComponent<engine::Text>()) : nullptr;
 }
 
 engine::Image* GlowIcon(engine::Transform* parent, const std::string& name, const char* sprite,

@@ -58,10 +58,11 @@ void BuildReward(UIHighscore* panel, RectTransform* card) {
   panel->rewardIcon = reward_ui::GlowIcon(well, "RewardIcon", "coin", {-150, 0}, 150, Color(1, 0.8f, 0.2f, 0.6f));
   panel->rewardValueText =
       UiStyle::Label(UiStyle::Node("Value", well, {0.5f, 0.5f}, {70, 4}, {320, 150}), "+10", UiStyle::kTitleSize * 1.2f,
-                     Color::Hex(0xE08A00), UiStyle::TitleFont(), true);
+                     Color::Hex(0xE08A00), UiStyle::TitleFont());
 
   RectTransform* banner = UiStyle::Node("MultiplierBanner", well, {1, 1}, {-10, 10}, {220, 110});
-  panel->multiplierBanner = UiStyle::Picture(banner, UiStyle::kPill, UiStyle::Darker(UiStyle::Purple(), 0.1f));
+  // Dark, so the text in its tile's bright colour reads on it.
+  panel->multiplierBanner = UiStyle::Picture(banner, UiStyle::kPill, UiStyle::Ink());
   panel->multiplierBanner->color.a = 0;
   RectTransform* multiplier = UiStyle::Node("Multiplier", well, {1, 1}, {-10, 14}, {220, 110});
   panel->multiplierText =

@@ -31,10 +31,6 @@ using Style = UiStyle::ButtonStyle;
 constexpr float kBoxSide = 380;  // canvas units
 constexpr float kRopeLength = 760;
 
-const engine::Sprite* Backdrop(const char* name, const Color& top, const Color& bottom) {
-  return engine::Sprites::VerticalGradient(name, 256, top, bottom);
-}
-
 std::shared_ptr<engine::Mesh> PlainBox() {
   return content::CachedMesh("PrizeBoxPlain", [](content::MeshKit& k) {
     k.RoundBox({0, 0, 0}, {1, 1, 1}, 0.07f, content::palette::Wood);
@@ -60,16 +56,14 @@ GameObject* PreviewNode(const char* name, RectTransform* parent, const Vector3& 
 }
 
 void BuildTitle(UISlotMachineReward* panel, RectTransform* root) {
-  RectTransform* ribbon = UiStyle::Node("TitleRibbon", root, {0.5f, 1}, {30, -300}, {820, 170});
+  RectTransform* ribbon = UiStyle::Node("TitleRibbon", root, {0.5f, 1}, {30, -420}, {820, 170});
   ribbon->gameObject()->AddComponent<engine::CanvasGroup>();
-  panel->titleText = UiStyle::Ribbon(ribbon, "COINS", 820, UiStyle::Red());
+  panel->titleText = reward_ui::WithoutShadow(UiStyle::Ribbon(ribbon, "COINS", 820, UiStyle::Red()));
   panel->titleRibbon = ribbon;
-  panel->unlockedText = UiStyle::Label(UiStyle::Node("Unlocked", root, {0.5f, 1}, {0, -480}, {700, 110}), "UNLOCKED!",
-                                       UiStyle::kTitleSize, UiStyle::Paper(), UiStyle::TitleFont(), true);
-  RectTransform* rarity = UiStyle::Node("Rarity", root, {0.5f, 0.5f}, {0, -390}, {380, 96});
-  UiStyle::Picture(rarity, UiStyle::kPill, Color(0.05f, 0.1f, 0.25f, 0.45f));
-  panel->rarityText =
-      UiStyle::Label(UiStyle::Fill("Text", rarity, {0, 0}, {0, 3}), "", UiStyle::kBodySize, UiStyle::Gold());
+  panel->unlockedText = UiStyle::Label(UiStyle::Node("Unlocked", root, {0.5f, 1}, {0, -460}, {700, 110}), "UNLOCKED!",
+                                       UiStyle::kTitleSize, UiStyle::Paper(), UiStyle::TitleFont());
+  panel->rarityText = UiStyle::Label(UiStyle::Node("Rarity", root, {0.5f, 1}, {0, -560}, {500, 90}), "",
+                                     UiStyle::kHeadingSize, UiStyle::Paper());
 }
 
 void BuildCoins(UISlotMachineReward* panel, RectTransform* preview) {
@@ -134,11 +128,15 @@ void BuildButtons(UISlotMachineReward* panel, RectTransform* root) {
 UISlotMachineReward* BuildSlotMachineRewardUi(engine::Transform* canvas) {
   RectTransform* root = reward_ui::ScreenRoot(canvas, "UISlotMachineReward");
   auto* panel = root->gameObject()->AddComponent<UISlotMachineReward>();
-  panel->uncommonBgSprite = Backdrop("slot_bg_uncommon", Color::Hex(0x6EE7A8), Color::Hex(0x1F9E6E));
-  panel->rareBgSprite = Backdrop("slot_bg_rare", Color::Hex(0x7FA8FF), Color::Hex(0x3F52E0));
-  panel->epicBgSprite = Backdrop("slot_bg_epic", Color::Hex(0xD18BFF), Color::Hex(0x6A2FD0));
+  auto gradient = [](const char* name, uint32_t top, uint32_t bottom) {
+    return engine::Sprites::VerticalGradient(name, 256, Color::Hex(top), Color::Hex(bottom));
+  };
+  panel->uncommonBgSprite = gradient("slot_bg_uncommon", 0x6EE7A8, 0x1F9E6E);
+  panel->rareBgSprite = gradient("slot_bg_rare", 0x7FA8FF, 0x3F52E0);
+  panel->epicBgSprite = gradient("slot_bg_epic", 0xD18BFF, 0x6A2FD0);
   panel->backgroundImage = UiStyle::Picture(UiStyle::Fill("Background", root), nullptr, Color(1, 1, 1, 0.94f));
-  panel->backgroundImage->sprite = Backdrop("slot_bg_coins", Color::Hex(0xFFD86B), Color::Hex(0xFF8A2A));
+  panel->backgroundImage->sprite = gradient("slot_bg_coins", 0xFFD86B, 0xFF8A2A);
+  panel->backgroundImage->type = engine::Image::Type::Simple;  // edge to edge
   BuildTitle(panel, root);
   BuildPreview(panel, root);
   BuildButtons(panel, root);

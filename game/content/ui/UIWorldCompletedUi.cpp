@@ -58,11 +58,11 @@ void BuildUnlock(UIWorldCompleted* panel, RectTransform* card) {
   UiStyle::Picture(plate, "circle", UiStyle::Orange());
   panel->unlockIcon =
       UiStyle::Picture(UiStyle::Node("UnlockIcon", plate, {0.5f, 0.5f}, {0, 0}, {110, 110}), nullptr, UiStyle::Paper());
-  RectTransform* textBg = UiStyle::Node("UnlockTextBg", unlock, {1, 0.5f}, {-30, 0}, {490, 110}, {1, 0.5f});
+  RectTransform* textBg = UiStyle::Node("UnlockTextBg", unlock, {1, 0.5f}, {-24, 0}, {520, 110}, {1, 0.5f});
   UiStyle::Picture(textBg, UiStyle::kPill, UiStyle::Green());
   panel->unlockTextBg = textBg->gameObject()->AddComponent<engine::CanvasGroup>();
   panel->unlockName = UiStyle::Label(UiStyle::Fill("Text", textBg, {20, 0}, {-20, 4}), "COMING SOON",
-                                     UiStyle::kSmallSize + 4, UiStyle::Paper(), UiStyle::TitleFont());
+                                     UiStyle::kSmallSize, UiStyle::Paper(), UiStyle::TitleFont());
   panel->comingSoon = engine::Sprites::Find("icon_hourglass_top");
 }
 
@@ -99,7 +99,7 @@ UIWorldCompleted* BuildWorldCompletedUi(engine::Transform* canvas) {
   RectTransform* root = reward_ui::ScreenRoot(canvas, "UIWorldCompleted");
   auto* panel = root->gameObject()->AddComponent<UIWorldCompleted>();
   RectTransform* card = UiStyle::Card(root, "Card", {900, 1280}, {0, -40});
-  UiStyle::Ribbon(card, "WORLD COMPLETE!", 820, UiStyle::Purple());
+  UiStyle::Ribbon(card, "NEW WORLD!", 760, UiStyle::Purple());
   panel->worldText = UiStyle::Label(UiStyle::Node("WorldText", card, {0.5f, 1}, {0, -170}, {700, 110}), "LEVEL 1",
                                     UiStyle::kTitleSize, UiStyle::Ink());
   BuildBadge(panel, card);
