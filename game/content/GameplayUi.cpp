@@ -17,6 +17,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/UiStyle.h"
+#include "game/content/ui/UISpawnShopUi.h"
+#include "game/content/ui/UISkinUnlockedUi.h"
 #include "game/content/ui/CurrencySounds.h"
 #include "game/content/ui/DebugUIUi.h"
 #include "game/content/ui/UICustomizeUi.h"
@@ -111,9 +113,9 @@ void BuildScreens(Transform* canvas) {
   BuildSettingsScreen(canvas);
   BuildScreen<UIWeaponShop>(canvas, "UIWeaponShop", "GUN SHOP", {960, 1400}, UiStyle::Orange());
   BuildScreen<UIWeaponSelection>(canvas, "UIWeaponSelection", "WEAPONS", {960, 1400}, UiStyle::Blue());
-  BuildScreen<UISkinUnlocked>(canvas, "UISkinUnlocked", "NEW SKIN", {880, 1000}, UiStyle::Purple());
+  BuildSkinUnlockedUi(canvas);
   BuildCustomizeScreen(canvas);
-  BuildScreen<UISpawnShop>(canvas, "UISpawnShop", "BUILD", {960, 1200}, UiStyle::Green());
+  BuildSpawnShopUi(canvas);
   BuildSlotMachineRewardUi(canvas);
 }
 

@@ -1,0 +1,155 @@
+#include "game/content/ui/UISkinUnlockedUi.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprites.h"
+#include "engine/ui/Text.h"
+#include "game/content/PropMeshes.h"
+#include "game/content/UiStyle.h"
+#include "game/ui/screens/UISkinUnlocked.h"
+#include "game/ui/screens/WatchAdButton.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vector2;
+using engine::Vector3;
+using Style = UiStyle::ButtonStyle;
+
+constexpr float kBoxSide = 300;  // canvas units
+constexpr float kRopeLength = 800;
+
+const engine::Sprite* Backdrop(const char* name, const Color& top, const Color& bottom) {
+  const engine::Sprite* found = engine::Sprites::Find(name);
+  return found ? found : engine::Sprites::VerticalGradient(name, 256, top, bottom);
+}
+
+void BindHide(engine::Button* button, UISkinUnlocked* panel) {
+  engine::Ref<UISkinUnlocked> ref = panel;
+  button->onClick->AddPersistentListener("Hide", [ref] {
+    if (ref) ref->Hide();
+  });
+}
+
+// The preview is drawn unlit, so each face carries its own shade: lit top, mid
+// front, darker side.
+void ShadedCube(content::MeshKit& k, const Color& c, float radius) {
+  k.RoundBox({0, 0, 0}, {1, 1, 1}, radius, UiStyle::Darker(c, 0.3f));
+  k.Box({0, 0.5f, 0}, {0.9f, 0.02f, 0.9f}, Color(std::min(1.0f, c.r * 1.15f), std::min(1.0f, c.g * 1.15f),
+                                                  std::min(1.0f, c.b * 1.15f), 1));
+  k.Box({0, 0, -0.5f}, {0.9f, 0.9f, 0.02f}, c);
+}
+
+// The plain cardboard box and the box that carries a skin's texture.
+std::shared_ptr<engine::Mesh> PlainBox() {
+  return content::CachedMesh("SkinPreviewPlain", [](content::MeshKit& k) {
+    ShadedCube(k, Color::Hex(0xD9A066), 0.08f);
+    k.Box({0, 0.515f, 0}, {0.96f, 0.02f, 0.2f}, Color::Hex(0xF3DDB0));
+    k.Box({0, 0.05f, -0.515f}, {0.2f, 0.98f, 0.02f}, Color::Hex(0xE8C892));
+  });
+}
+
+std::shared_ptr<engine::Mesh> SkinnedBox() {
+  return content::CachedMesh("SkinPreviewSkinned", [](content::MeshKit& k) {
+    ShadedCube(k, Color::Hex(0xF4F1EA), 0.1f);
+  });
+}
+
+RectTransform* TitleRibbon(RectTransform* parent, const char* name, const char* title, const Color& color) {
+  RectTransform* holder = UiStyle::Node(name, parent, {0.5f, 1}, {30, -430}, {820, 170});
+  UiStyle::Ribbon(holder, title, 820, color);
+  return holder;
+}
+
+void BuildPreview(UISkinUnlocked* panel, RectTransform* root) {
+  RectTransform* preview = UiStyle::Node("PreviewHolder", root, {0.5f, 0.5f}, {0, 0}, {10, 10});
+  panel->previewHolder = preview;
+  RectTransform* glow = UiStyle::Node("Glow", preview, {0.5f, 0.5f}, {0, 40}, {980, 980});
+  UiStyle::Picture(glow, "glow", Color(1, 1, 1, 0.55f));
+
+  RectTransform* rope = UiStyle::Node("RopeHolder", preview, {0.5f, 0.5f}, {0, 955}, {10, 10});
+  panel->ropeHolder = rope;
+  UiStyle::Picture(UiStyle::Node("Rope", rope, {0.5f, 0.5f}, {0, 0}, {22, kRopeLength}, {0.5f, 1}), UiStyle::kPill,
+                   Color::Hex(0xB88650));
+  RectTransform* hook = UiStyle::Node("Hook", rope, {0.5f, 0.5f}, {0, -kRopeLength + 20}, {90, 90});
+  UiStyle::Picture(hook, "ring", Color::Hex(0x8C96A3));
+
+  GameObject* box = GameObject::Create("Box", rope);
+  box->SetLayer(engine::Layers::UI);
+  box->transform()->SetLocalPosition({0, -kRopeLength - kBoxSide * 0.45f, -kBoxSide});
+  box->transform()->SetLocalEulerAngles({-18, 32, 8});
+  box->transform()->SetLocalScale(Vector3(kBoxSide));
+  auto* renderer = engine::MeshRenderer::AddTo(*box, PlainBox(), content::PropMaterial());
+  panel->boxMeshRenderer = renderer;
+  panel->boxMeshFilter = box->GetComponent<engine::MeshFilter>();
+  panel->boxMeshes["box_plain"] = PlainBox();
+  panel->boxMeshes["box_skinned"] = SkinnedBox();
+
+  RectTransform* rarity = UiStyle::Node("Rarity", root, {0.5f, 0.5f}, {0, -320}, {360, 96});
+  UiStyle::Picture(rarity, UiStyle::kPill, Color(0.05f, 0.1f, 0.25f, 0.45f));
+  panel->rarityText =
+      UiStyle::Label(UiStyle::Fill("Text", rarity, {0, 0}, {0, 3}), "SPECIAL", UiStyle::kBodySize, UiStyle::Gold());
+}
+
+void BuildButtons(UISkinUnlocked* panel, RectTransform* root) {
+  WatchAdButton* ad = UiStyle::AdButton(root, "WatchAdButton", "CLAIM", {0.5f, 0}, {0, 470}, {560, 170});
+  panel->watchAdBtn = ad;
+
+  RectTransform* noThanks = UiStyle::Node("NoThanksButton", root, {0.5f, 0}, {0, 300}, {420, 100});
+  UiStyle::Label(noThanks, "NO THANKS", UiStyle::kBodySize, Color(1, 1, 1, 0.85f), UiStyle::TitleFont(), true);
+  UiStyle::Picture(UiStyle::Fill("Hit", noThanks), nullptr, Color::Clear(), true);
+  auto* noThanksButton = noThanks->gameObject()->AddComponent<engine::Button>();
+  BindHide(noThanksButton, panel);
+  noThanks->gameObject()->SetActive(false);
+  panel->noThanksBtn = noThanks->gameObject();
+
+  engine::Button* ok = UiStyle::MakeButton(root, "OkButton", "OK", Style::Primary, {0.5f, 0}, {0, 470}, {460, 170});
+  BindHide(ok, panel);
+  ok->gameObject()->SetActive(false);
+  panel->okBtn = ok->gameObject();
+}
+
+}  // namespace
+
+UISkinUnlocked* BuildSkinUnlockedUi(engine::Transform* canvas) {
+  RectTransform* root = UiStyle::Fill("UISkinUnlocked", canvas);
+  auto* panel = root->gameObject()->AddComponent<UISkinUnlocked>();
+
+  // The whole panel is one big button that acts as the ad button.
+  UiStyle::Picture(root, nullptr, UiStyle::Dim(), true);
+  panel->panelAsButton = root->gameObject()->AddComponent<engine::Button>();
+  panel->uncommonBgSprite = Backdrop("skin_bg_uncommon", Color::Hex(0x5FD6FF), Color::Hex(0x2A7FE0));
+  panel->rareBgSprite = Backdrop("skin_bg_rare", Color::Hex(0x7FA8FF), Color::Hex(0x3F52E0));
+  panel->epicBgSprite = Backdrop("skin_bg_epic", Color::Hex(0xD18BFF), Color::Hex(0x6A2FD0));
+  UiStyle::Picture(UiStyle::Fill("Base", root), nullptr, Color::Hex(0x2A7FE0));
+  RectTransform* bg = UiStyle::Fill("GradientBg", root);
+  panel->gradientBg = UiStyle::Picture(bg, nullptr, Color::White());
+  panel->gradientBg->sprite = Backdrop("skin_bg_special", Color::Hex(0xFFD86B), Color::Hex(0xFF8A2A));
+
+  RectTransform* title = TitleRibbon(root, "TitleRibbon", "NEW SKIN!", UiStyle::Purple());
+  title->gameObject()->AddComponent<engine::CanvasGroup>();
+  panel->titleRibbon = title;
+  RectTransform* unlocked = TitleRibbon(root, "UnlockedTitleRibbon", "UNLOCKED!", UiStyle::Green());
+  unlocked->gameObject()->SetActive(false);
+  panel->unlockedTitleRibbon = unlocked->gameObject();
+
+  BuildPreview(panel, root);
+  BuildButtons(panel, root);
+  root->gameObject()->SetActive(false);
+  return panel;
+}
+
+}  // namespace game

@@ -1,0 +1,138 @@
+#include "game/ui/screens/UISkinUnlocked.h"
+
+#include "engine/core/Objects.h"
+#include "engine/core/Prefab.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenSequence.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameResources.h"
+#include "game/core/LevelController.h"
+#include "game/core/NamedTextures.h"
+#include "game/core/SaveData.h"
+#include "game/core/SceneRefs.h"
+#include "game/physics/BoxController.h"
+#include "game/ui/screens/UISpawnShop.h"
+#include "game/ui/screens/WatchAdButton.h"
+
+namespace game {
+
+namespace tw = engine::tween;
+
+void UISkinUnlocked::Setup(int skin) {
+  skinIndex = skin;
+  SetupAdButton();
+  ShowSkin();
+  AnimateIn();
+}
+
+void UISkinUnlocked::SetupAdButton() {
+  engine::Ref<UISkinUnlocked> self = this;
+  if (watchAdBtn) {
+    watchAdBtn->Setup(
+        kPlacement,
+        [self] {
+          if (self) self->OnSkinRewarded();
+        },
+        nullptr, 10);
+  }
+  if (!panelAsButton) return;
+  panelAsButton->SetInteractable(false);
+  // A tap anywhere on the panel is a tap on the ad button, once it may be pressed.
+  if (engine::Button* ad = watchAdBtn ? watchAdBtn->GetComponent<engine::Button>() : nullptr)
+    panelAsButton->onClick = ad->onClick;
+}
+
+void UISkinUnlocked::ShowSkin() {
+  GameResources* resources = SceneRefs::gameResources().get();
+  if (!resources || skinIndex < 0 || skinIndex >= static_cast<int>(resources->boxSkins.size())) return;
+  const SkinInfo& skin = resources->boxSkins[static_cast<size_t>(skinIndex)];
+  if (boxMeshFilter) {
+    const std::string& name = skinIndex == 0 ? resources->defaultBoxMesh : resources->skinBoxMesh;
+    if (const std::shared_ptr<engine::Mesh>* mesh = boxMeshes.Find(name)) boxMeshFilter->SetSharedMesh(*mesh);
+  }
+  if (boxMeshRenderer) {
+    if (engine::Material* material = boxMeshRenderer->material())
+      material->SetMainTexture(NamedTextures::Find(skin.skin));
+  }
+  ShowTemplateLook(skin.throwable.get());
+  struct Look {
+    Rarity rarity;
+    const char* text;
+    const engine::Sprite* background;
+  };
+  const Look looks[3] = {{Rarity::Uncommon, "UNCOMMON", uncommonBgSprite},
+                         {Rarity::Rare, "RARE", rareBgSprite},
+                         {Rarity::Epic, "EPIC", epicBgSprite}};
+  for (const Look& look : looks) {
+    if (look.rarity != skin.rarity) continue;
+    if (rarityText) rarityText->text = look.text;
+    if (gradientBg) gradientBg->sprite = look.background;
+  }
+}
+
+// Skins that are box templates of their own carry their look in their mesh: the
+// preview borrows it from a copy that is gone by the end of the frame.
+void UISkinUnlocked::ShowTemplateLook(const engine::Prefab* look) {
+  if (!look || !boxMeshFilter || !boxMeshRenderer) return;
+  engine::GameObject* copy = engine::Instantiate(*look, nullptr, false);
+  if (!copy) return;
+  copy->SetActive(false);
+  engine::MeshRenderer* source = copy->GetComponentInChildren<engine::MeshRenderer>(true);
+  engine::MeshFilter* mesh = source ? source->GetComponent<engine::MeshFilter>() : nullptr;
+  if (mesh && mesh->sharedMesh()) {
+    boxMeshFilter->SetSharedMesh(mesh->sharedMesh());
+    boxMeshRenderer->SetSharedMaterial(source->sharedMaterialPtr());
+  }
+  engine::Destroy(copy);
+}
+
+void UISkinUnlocked::AnimateIn() {
+  engine::Ref<UISkinUnlocked> self = this;
+  tw::TweenSequence sequence = tw::NewSequence();
+  sequence.SetTarget(this);
+  if (previewHolder)
+    sequence.Append(tw::Scale(*previewHolder, 1.0f, 0.25f).From(engine::Vector3(0)).SetEase(tw::Ease::OutBack));
+  if (titleRibbon) {
+    const engine::Vector2 at = titleRibbon->anchoredPosition();
+    titleRibbon->SetAnchoredPosition({-1.5f * UISpawnShop::CanvasWidth(titleRibbon.get()), at.y});
+    sequence.Append(tw::AnchorPosX(*titleRibbon, 30, 0.25f));
+    if (auto* group = titleRibbon->GetComponent<engine::CanvasGroup>())
+      sequence.Join(tw::Fade(*group, 1, 0.25f).From(0));
+  }
+  sequence.AppendInterval(0.25f);
+  if (ropeHolder) {
+    const engine::Vector3 p = ropeHolder->localPosition();
+    ropeHolder->SetLocalPosition({p.x, 1645, p.z});
+    sequence.Append(tw::LocalMoveY(*ropeHolder, 955, 0.35f).SetEase(tw::Ease::OutBack));
+  }
+  sequence.AppendCallback([self] {
+    if (self) self->EnableButtons();
+  });
+}
+
+void UISkinUnlocked::EnableButtons() {
+  if (panelAsButton) panelAsButton->SetInteractable(true);
+  if (noThanksBtn) noThanksBtn->SetActive(true);
+  if (ropeHolder)
+    tw::LocalRotate(*ropeHolder, {0, 5, 0}, 1.5f).SetEase(tw::Ease::InOutQuad).SetLoops(-1, tw::LoopType::Yoyo);
+}
+
+void UISkinUnlocked::OnSkinRewarded() {
+  for (engine::GameObject* go : {titleRibbon ? titleRibbon->gameObject() : nullptr,
+                                 watchAdBtn ? watchAdBtn->gameObject() : nullptr, noThanksBtn.get()})
+    if (go) go->SetActive(false);
+  if (unlockedTitleRibbon) unlockedTitleRibbon->SetActive(true);
+  if (okBtn) okBtn->SetActive(true);
+  if (panelAsButton) panelAsButton->SetInteractable(false);
+  if (SaveData* save = GameManager::saveData()) save->unlocks.UnlockSkin(skinIndex, true);
+  LevelController* level = SceneRefs::levelController().get();
+  if (BoxController* launcher = level ? level->BoxController() : nullptr) launcher->CreateBox();
+}
+
+}  // namespace game

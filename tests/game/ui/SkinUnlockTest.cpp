@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "BuildModeFixture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/publishing/Kelvora.h"
+#include "game/ui/screens/UISkinUnlockProgress.h"
+#include "game/ui/screens/UISkinUnlocked.h"
+#include "game/ui/screens/WatchAdButton.h"
+
+using namespace game;
+
+TEST(SkinProgressRules, EachVisitAdvancesByTheStepAndAFullBarMakesASkinDue) {
+  struct Row {
+    int progress, step, critical, target;
+    bool due;
+  };
+  const Row rows[] = {
+      {30, 10, 80, 40, false}, {70, 10, 80, 80, false}, {80, 10, 80, 100, true}, {75, 10, 80, 85, false},
+      {85, 10, 80, 100, true}, {95, 10, 99, 100, true}, {0, 10, 80, 10, false},  {90, 10, 200, 100, true},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(UISkinUnlockProgress::Target(r.progress, r.step, r.critical), r.target) << r.progress;
+    EXPECT_EQ(UISkinUnlockProgress::IsDue(r.progress, r.step, r.critical), r.due) << r.progress;
+  }
+}
+
+namespace {
+
+class SkinReward : public build_mode_test::BuildModeWithAds {
+ protected:
+  void SetUp() override {
+    BuildModeWithAds::SetUp();
+    reward = ui->GetPanel<UISkinUnlocked>(PanelType::SkinUnlocked);
+    ASSERT_NE(reward, nullptr);
+  }
+  bool RewardOpen() const { return reward->gameObject()->activeSelf(); }
+  // Opens build mode with the bar at `progress` and waits for the skin panel's buttons.
+  void OpenWithDueSkin(int progress) {
+    save->unlocks.skin_unlock_progress = progress;
+    shop->onClose = [this] { closed = true; };
+    ui->Show(PanelType::SpawnShop);
+    ASSERT_TRUE(shop->skinUnlockPending);
+    EXPECT_EQ(save->unlocks.skin_unlock_progress, 0);
+    ASSERT_TRUE(h.StepUntil([&] { return reward->noThanksBtn->activeSelf(); }, 600));
+  }
+
+  UISkinUnlocked* reward = nullptr;
+};
+
+}  // namespace
+
+// A fresh save: the first visit shows 30 % rising to 40 %, saved at once, and no
+// skin is due.
+TEST_F(SkinReward, AFreshSaveRisesFromThirtyToForty) {
+  ASSERT_EQ(save->unlocks.skin_unlock_progress, -1);
+  Open();
+  UISkinUnlockProgress* bar = shop->unlockProgress.get();
+  EXPECT_TRUE(bar->gameObject()->activeSelf());
+  EXPECT_EQ(save->unlocks.skin_unlock_progress, 40);
+  EXPECT_FALSE(shop->skinUnlockPending);
+  h.Step(90);
+  EXPECT_EQ(bar->percentage->text, "40%");
+  EXPECT_FLOAT_EQ(bar->slicedProgress->GetFill(), 0.4f);
+  EXPECT_FALSE(RewardOpen());
+}
+
+// A full bar hands over to the skin panel first: the shop is invisible and pays
+// nothing until the panel closes. Watching the ad makes the skin owned and
+// selected; then the shop opens as usual.
+TEST_F(SkinReward, AFullBarOffersTheNextSkinForAnAdBeforeTheShop) {
+  const int hammers = save->hammers;
+  OpenWithDueSkin(80);
+  EXPECT_EQ(shop->canvasGroup->alpha, 0);
+  EXPECT_FALSE(shop->canvasGroup->interactable);
+  EXPECT_TRUE(shop->cells.empty());
+  EXPECT_EQ(save->hammers, hammers);
+  const int skin = shop->nextSkinId;
+  EXPECT_EQ(skin, 1);  // the first of the built-in unlock order
+  EXPECT_EQ(reward->skinIndex, skin);
+  ASSERT_FALSE(save->unlocks.IsSkinUnlocked(skin));
+
+  ASSERT_TRUE(h.StepUntil([&] { return GameManager::IsRewardedAvailable(UISkinUnlocked::kPlacement); }, 900));
+  reward->panelAsButton->Press();  // anywhere on the panel counts as the ad button
+  ASSERT_TRUE(h.StepUntil([&] { return save->unlocks.IsSkinUnlocked(skin); }, 120));
+  EXPECT_EQ(save->unlocks.selected_skin, skin);
+  EXPECT_TRUE(reward->okBtn->activeSelf());
+  EXPECT_TRUE(reward->unlockedTitleRibbon->activeSelf());
+  EXPECT_FALSE(reward->noThanksBtn->activeSelf());
+
+  reward->okBtn->GetComponent<engine::Button>()->Press();
+  EXPECT_FALSE(RewardOpen());
+  EXPECT_FALSE(shop->skinUnlockPending);
+  EXPECT_EQ(shop->canvasGroup->alpha, 1);
+  EXPECT_EQ(shop->cells.size(), 3u);
+  EXPECT_GT(save->hammers, hammers);
+  ASSERT_TRUE(h.StepUntil([&] { return shop->selectedCell; }, 120));
+}
+
+TEST_F(SkinReward, DecliningKeepsTheSkinLockedAndTheBarStartsAgain) {
+  OpenWithDueSkin(95);
+  const int skin = shop->nextSkinId;
+  reward->noThanksBtn->GetComponent<engine::Button>()->Press();
+  EXPECT_FALSE(RewardOpen());
+  EXPECT_FALSE(save->unlocks.IsSkinUnlocked(skin));
+  EXPECT_EQ(save->unlocks.selected_skin, 0);
+  EXPECT_EQ(save->unlocks.skin_unlock_progress, 0);
+  ASSERT_TRUE(h.StepUntil([&] { return shop->selectedCell; }, 120));
+}
+
+TEST_F(SkinReward, WithEverySkinOwnedTheBarIsNotShown) {
+  save->unlocks.UnlockAllSkins();
+  save->unlocks.skin_unlock_progress = 90;
+  Open();
+  EXPECT_FALSE(shop->unlockProgress->gameObject()->activeSelf());
+  EXPECT_FALSE(shop->skinUnlockPending);
+  EXPECT_EQ(save->unlocks.skin_unlock_progress, 90);
+}
