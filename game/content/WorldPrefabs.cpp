@@ -1,5 +1,6 @@
 #include "game/content/WorldPrefabs.h"
 
+#include "game/content/ObstaclePrefabs.h"
 #include "game/content/CoinPrefabs.h"
 #include "game/content/SlingshotPrefabs.h"
 #include "game/content/SurfaceMeshes.h"
@@ -19,6 +20,7 @@ void RegisterWorldPrefabs() {
     RegisterSceneryPrefabs();
     RegisterTrackPrefabs();
     RegisterFinishPrefabs();
+    RegisterObstaclePrefabs();
     return true;
   }();
   (void)registered;

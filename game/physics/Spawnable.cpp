@@ -4,14 +4,23 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Prefab.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/audio/SoundEffect.h"
+#include "game/audio/Sounds.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelController.h"
 #include "game/core/SaveData.h"
 #include "game/core/SceneRefs.h"
 #include "game/core/TransformExtensions.h"
+#include "game/core/UpgradesData.h"
+#include "game/physics/Box.h"
 #include "game/publishing/Kelvora.h"
 
 namespace game {
@@ -140,6 +149,47 @@ void Spawnable::SetFrameColor(const engine::Color& rgb) {
   engine::SpriteRenderer* frame = Frame();
   if (!frame) return;
   frame->color = engine::Color(rgb.r, rgb.g, rgb.b, frame->color.a);
+}
+
+void Spawnable::DropFrame() {
+  engine::SpriteRenderer* frame = Frame();
+  if (frame) frame->transform()->SetParent(SceneRefs::trashBin().get(), true);
+}
+
+bool Spawnable::IsBox(const engine::Collider& collider) {
+  return collider.gameObject()->layer() == engine::Layers::Box;
+}
+
+bool Spawnable::CarriesBox(const engine::Rigidbody& body) { return body.GetComponentInParent<Box>(true) != nullptr; }
+
+int Spawnable::UpgradeLevel(UpgradeType type) {
+  SaveData* data = GameManager::saveData();
+  return data ? data->upgrades.GetLevel(type) : 0;
+}
+
+float Spawnable::UpgradeValueAt(UpgradeType type, int level) {
+  UpgradesData* table = SceneRefs::upgradesData();
+  return table ? table->GetValue(type, level) : UpgradesData::BuiltInValue(type);
+}
+
+float Spawnable::UpgradeValue(UpgradeType type) { return UpgradeValueAt(type, UpgradeLevel(type)); }
+
+void Spawnable::SpawnEffects(const std::vector<PrefabRef>& effects, const engine::Vector3& at) {
+  constexpr float kEffectLife = 3;
+  for (const PrefabRef& effect : effects)
+    if (const engine::Prefab* prefab = effect.get())
+      if (engine::GameObject* copy = engine::Instantiate(*prefab, at, engine::IdentityQuaternion()))
+        engine::Destroy(copy, kEffectLife);
+}
+
+void Spawnable::PlaySound(SoundEffect* Sounds::*effect) {
+  Sounds* sounds = SceneRefs::sounds();
+  if (sounds && sounds->*effect) (sounds->*effect)->Play(1);
+}
+
+engine::AudioSource* Spawnable::PlaySound3D(SoundEffect* Sounds::*effect, const engine::Vector3& at) {
+  Sounds* sounds = SceneRefs::sounds();
+  return sounds && sounds->*effect ? (sounds->*effect)->Play3D(at, 1) : nullptr;
 }
 
 void Spawnable::DisplayIntersect() { SetFrameColor(engine::Color(1, 0, 0, 1)); }

@@ -2,7 +2,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include <vector>
+
+#include "game/core/PrefabRef.h"
 #include "game/core/Spawns.h"
+#include "game/core/UpgradeType.h"
 #include "game/physics/SpawnableType.h"
 
 namespace engine {
@@ -11,7 +15,16 @@ class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
+namespace engine {
+class AudioSource;
+class Collider;
+class Rigidbody;
+}  // namespace engine
+
 namespace game {
+
+class SoundEffect;
+class Sounds;
 
 // The base of every obstacle the player places on the track with hammers. It
 // knows its type, how far it reaches along the track (the "Frame" sprite that
@@ -60,6 +73,21 @@ class Spawnable : public engine::Behaviour {
   // The "Frame" sprite renderer, looked up among the children on first use.
   engine::SpriteRenderer* Frame();
   void SetFrameColor(const engine::Color& rgb);
+  // Leaves the frame on the track (under the scene's bin) while the obstacle goes.
+  void DropFrame();
+
+  // Shared by the obstacles.
+  static bool IsBox(const engine::Collider& collider);
+  // Whether a box is the body or one of its parents.
+  static bool CarriesBox(const engine::Rigidbody& body);
+  static float UpgradeValue(UpgradeType type);              // at the saved level
+  static float UpgradeValueAt(UpgradeType type, int level);  // built-in values without a table
+  static int UpgradeLevel(UpgradeType type);
+  static void PlaySound(SoundEffect* Sounds::*effect);
+  // A copy of each effect at `at`, unturned, removed once it has played.
+  static void SpawnEffects(const std::vector<PrefabRef>& effects, const engine::Vector3& at);
+  // The source it plays on, null when the effect is not set or did not play.
+  static engine::AudioSource* PlaySound3D(SoundEffect* Sounds::*effect, const engine::Vector3& at);
 
  private:
   void CacheRenderer();
