@@ -17,6 +17,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/UiStyle.h"
+#include "game/content/ui/UIGameplayUi.h"
+#include "game/content/ui/UIWeaponSelectionUi.h"
+#include "game/content/ui/UIWeaponShopUi.h"
 #include "game/content/ui/UISpawnShopUi.h"
 #include "game/content/ui/UISkinUnlockedUi.h"
 #include "game/content/ui/CurrencySounds.h"
@@ -111,61 +114,12 @@ void BuildScreens(Transform* canvas) {
   BuildWorldCompletedUi(canvas);
   BuildPauseScreen(canvas);
   BuildSettingsScreen(canvas);
-  BuildScreen<UIWeaponShop>(canvas, "UIWeaponShop", "GUN SHOP", {960, 1400}, UiStyle::Orange());
-  BuildScreen<UIWeaponSelection>(canvas, "UIWeaponSelection", "WEAPONS", {960, 1400}, UiStyle::Blue());
+  BuildWeaponShop(canvas);
+  BuildWeaponSelection(canvas);
   BuildSkinUnlockedUi(canvas);
   BuildCustomizeScreen(canvas);
   BuildSpawnShopUi(canvas);
   BuildSlotMachineRewardUi(canvas);
-}
-
-void OpenOnClick(engine::Button* button, const char* method, PanelType type) {
-  button->onClick->AddPersistentListener(method, [type] {
-    if (UIController* ui = SceneRefs::uiController().get()) ui->Show(type);
-  });
-}
-
-// The HUD's frame: the level, the top buttons and the side buttons; its own
-// behaviour comes with the HUD.
-UIGameplay* BuildHud(Transform* canvas) {
-  RectTransform* hud = UiStyle::Fill("UIGameplay", canvas);
-  auto* gameplay = hud->gameObject()->AddComponent<UIGameplay>();
-
-  OpenOnClick(UiStyle::RoundButton(hud, "PauseButton", "icon_pause", Style::Light, {0, 1}, {110, -110}), "OnPause",
-              PanelType::Pause);
-  OpenOnClick(UiStyle::RoundButton(hud, "SettingsButton", "icon_settings", Style::Light, {1, 1}, {-110, -110}),
-              "OnSettings", PanelType::Settings);
-
-  RectTransform* level = UiStyle::Node("Level", hud, {0.5f, 1}, {0, -270}, {520, 130});
-  UiStyle::Picture(level, UiStyle::kPill, UiStyle::Darker(UiStyle::SkyDeep(), 0.1f));
-  RectTransform* levelFace = UiStyle::Fill("Face", level, {0, UiStyle::kLip}, {0, 0});
-  UiStyle::Picture(levelFace, UiStyle::kPill, UiStyle::Paper());
-  gameplay->level = UiStyle::Label(UiStyle::Fill("Text", levelFace, {0, 0}, {0, 4}), "LEVEL 1", UiStyle::kHeadingSize,
-                                   UiStyle::Ink());
-
-  struct Side {
-    const char* name;
-    const char* icon;
-    const char* method;
-    PanelType type;
-    Style style;
-  };
-  const Side sides[3] = {{"WeaponsButton", "icon_inventory_2", "OnWeapons", PanelType::WeaponSelection, Style::Secondary},
-                         {"WeaponShopButton", "icon_shopping_cart", "OnWeaponsShop", PanelType::WeaponShop, Style::Accent},
-                         {"CustomizeButton", "icon_checkroom", "OnCustomize", PanelType::Customize, Style::Primary}};
-  for (int i = 0; i < 3; ++i) {
-    engine::Button* b = UiStyle::RoundButton(hud, sides[i].name, sides[i].icon, sides[i].style, {0, 0.5f},
-                                             {110, 260.0f - 190.0f * i}, 150);
-    OpenOnClick(b, sides[i].method, sides[i].type);
-    if (i == 0) {
-      RectTransform* badge = UiStyle::Node("NewWeapons", b->transform(), {1, 1}, {-22, -22}, {54, 54});
-      UiStyle::Picture(badge, "circle", UiStyle::Red());
-      UiStyle::Label(UiStyle::Fill("Mark", badge, {0, 0}, {0, 3}), "!", 40, UiStyle::Paper());
-      badge->gameObject()->SetActive(false);
-      gameplay->newWeaponsBadge = badge->gameObject();
-    }
-  }
-  return gameplay;
 }
 
 void BuildCurrencyHeader(Transform* canvas) {

@@ -32,6 +32,7 @@
 #include "game/physics/Box.h"
 #include "game/publishing/Kelvora.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/screens/UIGameplay.h"
 #include "game/ui/screens/UIHighscore.h"
 #include "game/ui/screens/UISpawnShop.h"
 #include "game/ui/screens/UIWorldCompleted.h"
@@ -58,6 +59,12 @@ void BoxController::Init() {
   CreateBox();
   if (engine::Rigidbody* body = boxRigidbody.get()) body->SetMass(BoxMass());
   OnLauncherReady();
+  if (Kelvora::remoteConfig().launcher_setting == 0) ShowHudGunsList();
+}
+
+void BoxController::ShowHudGunsList() {
+  UIController* ui = SceneRefs::uiController().get();
+  if (UIGameplay* hud = ui ? ui->uiGameplay.get() : nullptr) hud->ShowGunsList(true);
 }
 
 void BoxController::OnLauncherReady() {
@@ -254,6 +261,7 @@ engine::Sequence BoxController::RespawnRoutine() {
   respawning_ = true;
   co_await HideMeterRoutine(true);
   if (LevelController* level = SceneRefs::levelController().get()) level->CreateCrane();
+  ShowHudGunsList();
   engine::Destroy(gameObject());
 }
 

@@ -109,6 +109,8 @@ class BoxController : public engine::Behaviour {
 
  private:
   void StartRespawn();
+  // The HUD's loadout strip slides in for the new launcher.
+  static void ShowHudGunsList();
 
   bool stopped_ = false;
   bool respawning_ = false;

@@ -1,0 +1,35 @@
+#include "game/ui/screens/UIProgressSection.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/publishing/Kelvora.h"
+
+namespace game {
+
+void UIProgressSection::Awake() {
+  rectTransform = dynamic_cast<engine::RectTransform*>(transform());
+  if (distanceText) distanceText->color.a = 0;
+}
+
+void UIProgressSection::SetText(float distance) {
+  engine::Text* text = distanceText.get();
+  if (!text) return;
+  text->text = engine::Format("{0:F0}", distance) + Kelvora::remoteConfig().metric_unit;
+  if (text->color.a != 0) return;
+  const bool first = transform()->GetSiblingIndex() == 0;
+  const bool wide = rectTransform && rectTransform->sizeDelta().x > kLabelMinWidth;
+  // A label that stays hidden needs no fade: its alpha is already there.
+  if (first || wide) engine::tween::Fade(*text, 1.0f, 0.25f);
+}
+
+void UIProgressSection::SetColor(const engine::Color& color) {
+  if (fill) fill->color = color;
+}
+
+}  // namespace game

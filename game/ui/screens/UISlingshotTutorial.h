@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+namespace game {
+
+// The drag hint of the slingshot. It goes at the first touch of a throw; after
+// the first two slingshot throws of a run it is no longer offered.
+class UISlingshotTutorial : public engine::Behaviour {
+ public:
+  // Per run of the application: 2 and false when it starts.
+  static int& timesShow();
+  static bool& tutorialShown();
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnFirstInput();
+
+  struct State;
+
+ private:
+  int firstInputHandle_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameEvents.h"
+#include "game/core/LevelController.h"
+#include "game/core/Player.h"
+#include "game/physics/Gun.h"
+#include "game/publishing/Kelvora.h"
+#include "game/ui/screens/UILoadoutCell.h"
+#include "game/ui/screens/UIProgressSection.h"
+#include "game/ui/screens/UISlingshotTutorial.h"
+#include "HudFixture.h"
+
+using namespace game;
+using hud_test::HudTest;
+
+namespace {
+
+float Width(const UIProgressSection* s) { return s->rectTransform->sizeDelta().x; }
+
+TEST_F(HudTest, ControlsSwapAtTheFirstTouchAndHideWhenTheRunEnds) {
+  Boot();
+  save().level = 4;
+  Reload();
+  UIGameplay* g = hud();
+  EXPECT_TRUE(Active(g->settingsBtn.get()));
+  EXPECT_FALSE(Active(g->pauseBtn.get()));
+  EXPECT_FALSE(Active(g->upgradesBtn.get()));  // only with the upgrades test switch
+  for (auto* b : {g->inventoryBtn.get(), g->weaponShopBtn.get(), g->customizeBtn.get()}) EXPECT_TRUE(Active(b));
+  EXPECT_EQ(g->level->text, "LEVEL 1");
+  EXPECT_EQ(g->holdToShootText->text, "HOLD TO SHOOT");
+
+  GameEvents::firstInput().Invoke();
+  Seconds(0.5);
+  EXPECT_TRUE(Active(g->pauseBtn.get()));
+  EXPECT_FALSE(Active(g->settingsBtn.get()));
+  for (auto* b : {g->inventoryBtn.get(), g->weaponShopBtn.get(), g->customizeBtn.get()}) EXPECT_FALSE(Active(b));
+  EXPECT_FLOAT_EQ(g->menu->alpha, 0);
+
+  GameEvents::levelFailed().Invoke();
+  EXPECT_FALSE(Active(g->pauseBtn.get()));
+  EXPECT_FALSE(Active(g->settingsBtn.get()));
+}
+
+TEST_F(HudTest, EarlyLevelsKeepTheGunButtonsAndFullSaveShowsUpgrades) {
+  Boot();
+  save().level = 3;
+  save().debug.enabled_upgrades_test = true;
+  save().world = 2;
+  save().nextLevelSpecial = true;
+  Reload();
+  UIGameplay* g = hud();
+  EXPECT_FALSE(Active(g->inventoryBtn.get()));
+  EXPECT_FALSE(Active(g->weaponShopBtn.get()));
+  EXPECT_TRUE(Active(g->customizeBtn.get()));
+  EXPECT_TRUE(Active(g->upgradesBtn.get()));
+  EXPECT_EQ(g->level->text, "LEVEL 2\n<color=#FDDF21>Bonus Level</color>");
+}
+
+TEST_F(HudTest, DistanceBarFollowsTheBoxWithinItsFrame) {
+  Boot();
+  UIGameplay* g = hud();
+  LevelController* level = SceneRefs::levelController().get();
+  ASSERT_GT(level->distanceToFinish, 0);
+  save().launch_count = 5;
+  Reload();
+  g = hud();
+  level = SceneRefs::levelController().get();
+  EXPECT_TRUE(Active(g->skipLevelButton.get()));
+  GameEvents::boxLaunched().Invoke();
+  EXPECT_FALSE(Active(g->skipLevelButton.get()));
+  UIProgressSection* section = g->progressSectionInstance.get();
+  ASSERT_NE(section, nullptr);
+  EXPECT_GT(g->maskWidth, 0);
+  EXPECT_FLOAT_EQ(g->maxProgressWidth, g->maskWidth);
+
+  level->currentDistanceThrown = level->distanceToFinish / 4;
+  h.Step(20);
+  EXPECT_NEAR(Width(section), g->maskWidth / 4, 0.01f);
+  EXPECT_FLOAT_EQ(g->progressCanvas->alpha, 1);
+  level->currentDistanceThrown = 12.4f;
+  h.Step();
+  EXPECT_EQ(section->distanceText->text, "12ft");
+  EXPECT_GT(section->distanceText->color.a, 0);  // the first piece always shows its label
+  level->currentDistanceThrown = level->distanceToFinish * 3;
+  h.Step();
+  EXPECT_FLOAT_EQ(Width(section), g->maxProgressWidth);
+  level->currentDistanceThrown = -5;
+  h.Step();
+  EXPECT_FLOAT_EQ(Width(section), 0);
+
+  level->currentDistanceThrown = 30;
+  h.Step();
+  GameEvents::boxStopped().Invoke();
+  EXPECT_EQ(g->progressSectionInstance.get(), nullptr);
+  level->currentDistanceThrown = 60;
+  h.Step();
+  EXPECT_NEAR(Width(section), g->maskWidth * 30 / level->distanceToFinish, 0.01f);  // the finished bar stays
+}
+
+TEST(HudBar, WidthIsTheDistancesShareClampedToTheRoomLeft) {
+  struct Case {
+    float distance, finish, mask, room, width;
+  };
+  const Case cases[] = {{50, 100, 800, 800, 400}, {150, 100, 800, 800, 800}, {150, 100, 800, 300, 300},
+                        {-3, 100, 800, 800, 0},   {10, 0, 800, 800, 800},    {0, 0, 800, 800, 0},
+                        {50, 100, 800, -40, 0}};
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(UIGameplay::ProgressWidth(c.distance, c.finish, c.mask, c.room), c.width)
+        << c.distance << " of " << c.finish;
+}
+
+TEST_F(HudTest, FailedThrowRemovesTheBarAndForgivesTheBoxOnce) {
+  Boot();
+  UIGameplay* g = hud();
+  LevelController* level = SceneRefs::levelController().get();
+  level->boxesSpawned = 1;
+  GameEvents::boxLaunched().Invoke();
+  engine::GameObject* bar = g->progressSectionInstance->gameObject();
+  engine::Ref<engine::GameObject> barRef = bar;
+  GameEvents::throwFailed().Invoke();
+  h.Step();
+  EXPECT_FALSE(barRef);
+  EXPECT_TRUE(g->resetBoxCount);
+  GameEvents::boxStopped().Invoke();
+  GameEvents::boxStopped().Invoke();
+  EXPECT_EQ(level->boxesSpawned, 0);
+
+  level->boxesSpawned = 2;  // above the threshold: counted
+  GameEvents::boxLaunched().Invoke();
+  GameEvents::throwFailed().Invoke();
+  GameEvents::boxStopped().Invoke();
+  EXPECT_EQ(level->boxesSpawned, 2);
+}
+
+TEST_F(HudTest, LoadoutStripHoldsTheSavedGunAndSwitchesThePlayer) {
+  Boot();
+  save().level = 2;
+  save().unlocks.UnlockGun(GunType::Shotgun, false);
+  Reload();
+  UIGameplay* g = hud();
+  ASSERT_EQ(g->loadoutCells.size(), 1u);
+  UILoadoutCell* cell = g->loadoutCells.front().get();
+  EXPECT_EQ(cell->gunType, GunType::UMP);
+  EXPECT_TRUE(cell->selectedState->gameObject()->activeSelf());
+  EXPECT_FALSE(cell->gameObject()->activeSelf());  // serves without being shown
+
+  g->OnGunSelected(GunType::Shotgun);
+  h.Step();
+  EXPECT_EQ(SceneRefs::player()->GetCurrentGun()->gunType, GunType::Shotgun);
+  EXPECT_EQ(save().currentGun, static_cast<int>(GunType::Shotgun));
+  EXPECT_FALSE(cell->selectedState->gameObject()->activeSelf());
+
+  Kelvora::remoteConfig().loadout_size = 3;
+  g->gameObject()->SetActive(false);
+  g->gameObject()->SetActive(true);
+  ASSERT_EQ(g->loadoutCells.size(), 3u);
+  EXPECT_TRUE(g->loadoutCells[1]->isEmpty);
+  EXPECT_EQ(g->loadoutCells[2]->nameText->text, "EMPTY");
+}
+
+TEST_F(HudTest, GunsListSlidesAwayAtLaunchAndBackForTheNextLauncher) {
+  Boot();
+  UIGameplay* g = hud();
+  EXPECT_TRUE(Active(g->gunsList.get()));  // the crane's set-up showed it
+  GameEvents::boxLaunched().Invoke();
+  Seconds(0.5);
+  EXPECT_FALSE(Active(g->gunsList.get()));
+  EXPECT_FLOAT_EQ(g->gunsList->anchoredPosition().y, UIGameplay::kGunsListHiddenY);
+  g->ShowGunsList(true);
+  Seconds(0.5);
+  EXPECT_TRUE(Active(g->gunsList.get()));
+  EXPECT_FLOAT_EQ(g->gunsList->anchoredPosition().y, UIGameplay::kGunsListShownY);
+}
+
+TEST_F(HudTest, SideButtonHidesOnlyWhenShown) {
+  Boot();
+  UIGameplay* g = hud();
+  engine::RectTransform* b = g->inventoryBtn.get();
+  ASSERT_FALSE(Active(b));  // level 1
+  const float x = b->anchoredPosition().x;
+  g->ToggleButton(b, false, 0);
+  Seconds(0.5);
+  EXPECT_FALSE(Active(b));
+  EXPECT_FLOAT_EQ(b->anchoredPosition().x, x);
+  g->ToggleButton(b, true, 0);
+  EXPECT_TRUE(Active(b));
+  g->ToggleButton(b, false, 0.1f);
+  Seconds(0.5);
+  EXPECT_FALSE(Active(b));
+  EXPECT_FLOAT_EQ(b->anchoredPosition().x, UIGameplay::kSideButtonAwayX);
+}
+
+TEST_F(HudTest, SlingshotHintShowsOnlyForTheSlingshotAndOnlyTwice) {
+  Boot();
+  UIGameplay* g = hud();
+  UISlingshotTutorial* hint = g->slingshotTutorial.get();
+  EXPECT_FALSE(Active(hint));  // crane
+  Kelvora::remoteConfig().launcher_setting = 1;
+  g->Init();
+  EXPECT_EQ(g->holdToShootText->text, "DRAG TO SHOOT");
+  ASSERT_TRUE(Active(hint));
+  GameEvents::firstInput().Invoke();
+  EXPECT_FALSE(Active(hint));
+  EXPECT_EQ(UISlingshotTutorial::timesShow(), 1);
+  EXPECT_FALSE(UISlingshotTutorial::tutorialShown());
+  g->Init();
+  ASSERT_TRUE(Active(hint));
+  GameEvents::firstInput().Invoke();
+  EXPECT_TRUE(UISlingshotTutorial::tutorialShown());
+  g->Init();
+  EXPECT_FALSE(Active(hint));
+}
+
+TEST_F(HudTest, TrialWeaponOfferedWithAReadyAdAndEquippedWhenWatched) {
+  Boot(true, true);
+  save().level = 2;
+  Reload();
+  UIGameplay* g = hud();
+  // The strip exists only from the second enable of a scene on.
+  g->gameObject()->SetActive(false);
+  ASSERT_TRUE(h.StepUntil([] { return GameManager::IsRewardedAvailable(UIGameplay::kTrialPlacement); }, 300));
+  g->gameObject()->SetActive(true);
+  ASSERT_TRUE(Active(g->trialWeaponButton.get()));
+  g->trialWeaponButton->GetComponent<engine::Button>()->Press();
+  EXPECT_FALSE(Active(g->trialWeaponButton.get()));
+  h.Step(10);
+  const int trial = save().trialWeaponId;
+  EXPECT_NE(trial, 0);
+  EXPECT_EQ(save().loadout.front(), trial);
+  EXPECT_EQ(save().selectGunAfterTrial, static_cast<int>(GunType::UMP));
+  EXPECT_EQ(save().cooldowns.trial_weapon_rounds, 1);
+  EXPECT_EQ(static_cast<int>(SceneRefs::player()->GetCurrentGun()->gunType), trial);
+
+  // While the trial runs it is not offered again.
+  g->gameObject()->SetActive(false);
+  g->gameObject()->SetActive(true);
+  EXPECT_FALSE(Active(g->trialWeaponButton.get()));
+}
+
+TEST_F(HudTest, CancelledTrialAdChangesNothing) {
+  Boot(true, false);
+  save().level = 2;
+  Reload();
+  UIGameplay* g = hud();
+  g->gameObject()->SetActive(false);
+  ASSERT_TRUE(h.StepUntil([] { return GameManager::IsRewardedAvailable(UIGameplay::kTrialPlacement); }, 300));
+  g->gameObject()->SetActive(true);
+  g->ActivateTrialWeapon(GunType::Minigun);
+  h.Step(10);
+  EXPECT_EQ(save().loadout, std::vector<int>{2});
+  EXPECT_EQ(save().cooldowns.trial_weapon_rounds, -1);
+  EXPECT_EQ(save().trialWeaponId, 0);
+}
+
+TEST_F(HudTest, NoTrialOfferInSlingshotMode) {
+  Boot(true, true);
+  save().level = 2;
+  Reload();
+  UIGameplay* g = hud();
+  ASSERT_TRUE(h.StepUntil([] { return GameManager::IsRewardedAvailable(UIGameplay::kTrialPlacement); }, 300));
+  g->gameObject()->SetActive(false);
+  g->gameObject()->SetActive(true);
+  ASSERT_TRUE(Active(g->trialWeaponButton.get()));
+  g->gameObject()->SetActive(false);
+  g->trialWeaponButton->gameObject()->SetActive(false);
+  Kelvora::remoteConfig().launcher_setting = 1;
+  g->gameObject()->SetActive(true);
+  EXPECT_FALSE(Active(g->trialWeaponButton.get()));
+}
+
+}  // namespace
