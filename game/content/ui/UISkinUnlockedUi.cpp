@@ -139,6 +139,7 @@ UISkinUnlocked* BuildSkinUnlockedUi(engine::Transform* canvas) {
   panel->gradientBg = UiStyle::Picture(bg, nullptr, Color::White());
   panel->gradientBg->sprite = Backdrop("skin_bg_special", Color::Hex(0xFFD86B), Color::Hex(0xFF8A2A));
 
+  BuildPreview(panel, root);  // under the title, so the rope runs behind it
   RectTransform* title = TitleRibbon(root, "TitleRibbon", "NEW SKIN!", UiStyle::Purple());
   title->gameObject()->AddComponent<engine::CanvasGroup>();
   panel->titleRibbon = title;
@@ -146,7 +147,6 @@ UISkinUnlocked* BuildSkinUnlockedUi(engine::Transform* canvas) {
   unlocked->gameObject()->SetActive(false);
   panel->unlockedTitleRibbon = unlocked->gameObject();
 
-  BuildPreview(panel, root);
   BuildButtons(panel, root);
   root->gameObject()->SetActive(false);
   return panel;
