@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
@@ -30,12 +32,23 @@ struct HeavyScreen {
   testing_support::EngineHarness harness;
   std::vector<Text*> texts;
 
-  HeavyScreen() {
+  // `scrollView`: a camera canvas whose list sits in a mask, as the shops' are
+  // (every object in it is looked at for 3D previews).
+  explicit HeavyScreen(bool scrollView = false) {
     Screen::SetSize(540, 960);
     GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
-    canvas->AddComponent<Canvas>();
+    Canvas* c = canvas->AddComponent<Canvas>();
     canvas->AddComponent<CanvasScaler>();
-    RectTransform* list = Node("List", canvas->transform(), {1000, 1800});
+    Transform* parent = canvas->transform();
+    if (scrollView) {
+      c->renderMode = RenderMode::ScreenSpaceCamera;
+      c->worldCamera = GameObject::Create("UICamera")->AddComponent<Camera>();
+      RectTransform* viewport = Node("Viewport", parent, {1000, 1700});
+      viewport->gameObject()->AddComponent<Image>();
+      viewport->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
+      parent = viewport;
+    }
+    RectTransform* list = Node("List", parent, {1000, 1800});
     list->gameObject()->AddComponent<VerticalLayoutGroup>()->spacing = 2;
     for (int i = 0; i < 60; ++i) {
       RectTransform* row = Node("Row", list, {1000, 28});
@@ -70,6 +83,13 @@ void BM_UiFrameUnchanged(benchmark::State& state) {
   state.counters["vertices"] = s.ui().lastVertexCount();
 }
 BENCHMARK(BM_UiFrameUnchanged)->Unit(benchmark::kMicrosecond);
+
+void BM_UiFrameUnchangedInMask(benchmark::State& state) {
+  HeavyScreen s(true);
+  for (auto _ : state) s.Frame();
+  state.counters["draws"] = s.ui().lastCommandCount();
+}
+BENCHMARK(BM_UiFrameUnchangedInMask)->Unit(benchmark::kMicrosecond);
 
 void BM_UiFullRelayout(benchmark::State& state) {
   HeavyScreen s;

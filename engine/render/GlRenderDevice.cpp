@@ -102,6 +102,7 @@ void GlRenderDevice::EnsureFramebuffer(int width, int height) {
 
 void GlRenderDevice::BeginFrame(int width, int height) {
   resources_.CollectReleased();
+  uploadedList_ = nullptr;
   width = std::max(1, width);
   height = std::max(1, height);
   if (offscreen_) EnsureFramebuffer(width, height);
@@ -269,7 +270,11 @@ void GlRenderDevice::DrawBatch(const CameraFrame& frame, const engine::DrawBatch
 
 void GlRenderDevice::DrawCamera(const CameraFrame& frame) {
   ++cameraSerial_;
-  current_.cameras += 1;
+  if (frame.insideOverlay) {
+    current_.overlayMeshDraws += 1;
+  } else {
+    current_.cameras += 1;
+  }
   const Rect& r = frame.viewport;
   const GLint x = static_cast<GLint>(r.x + 0.5f), y = static_cast<GLint>(r.y + 0.5f);
   const GLsizei w = static_cast<GLsizei>(r.width + 0.5f), h = static_cast<GLsizei>(r.height + 0.5f);
@@ -306,6 +311,33 @@ void GlRenderDevice::DrawCamera(const CameraFrame& frame) {
   FlushPending();  // the camera is complete: rasterise it while overlays and later cameras are set up
 }
 
+void GlRenderDevice::ApplyOverlayStencil(const DrawCommand2D& command) {
+  const GLint ref = command.stencilRef & 0xFF;
+  switch (command.stencilMode) {
+    case StencilMode::None:
+      glDisable(GL_STENCIL_TEST);
+      return;
+    case StencilMode::Test:
+      if (command.stencilComp == CompareFunction::Always || command.stencilComp == CompareFunction::Disabled) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+      }
+      glEnable(GL_STENCIL_TEST);
+      glStencilMask(0x00);
+      glStencilFunc(kGlCompare[static_cast<int>(command.stencilComp)], ref, 0xFF);
+      glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+      return;
+    case StencilMode::Push:
+    case StencilMode::Pop:
+      // Only where the enclosing masks' depth is: a mask never reaches past its parent.
+      glEnable(GL_STENCIL_TEST);
+      glStencilMask(0xFF);
+      glStencilFunc(GL_EQUAL, ref, 0xFF);
+      glStencilOp(GL_KEEP, GL_KEEP, command.stencilMode == StencilMode::Push ? GL_INCR : GL_DECR);
+      return;
+  }
+}
+
 void GlRenderDevice::ApplyOverlayCommand(const DrawCommand2D& command) {
   if (command.scissor) {
     glEnable(GL_SCISSOR_TEST);
@@ -315,25 +347,12 @@ void GlRenderDevice::ApplyOverlayCommand(const DrawCommand2D& command) {
   } else {
     glDisable(GL_SCISSOR_TEST);
   }
-  switch (command.stencilMode) {
-    case StencilMode::None:
-      glDisable(GL_STENCIL_TEST);
-      break;
-    case StencilMode::Write:
-      glEnable(GL_STENCIL_TEST);
-      glStencilMask(0xFF);
-      glStencilFunc(GL_ALWAYS, command.stencilRef & 0xFF, 0xFF);
-      glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-      break;
-    case StencilMode::TestEqual:
-      glEnable(GL_STENCIL_TEST);
-      glStencilMask(0x00);
-      glStencilFunc(GL_EQUAL, command.stencilRef & 0xFF, 0xFF);
-      glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-      break;
-  }
+  ApplyOverlayStencil(command);
+  const GLboolean color = command.colorWrite ? GL_TRUE : GL_FALSE;
+  glColorMask(color, color, color, color);
   const int textured = command.texture ? 1 : 0;
-  const GlProgram& p = command.stencilMode == StencilMode::Write ? *uiMask_[textured] : *ui_[textured];
+  // A mask's shape marks the stencil only where it is visible (its alpha).
+  const GlProgram& p = command.stencilMode == StencilMode::Push ? *uiMask_[textured] : *ui_[textured];
   p.Use();
   if (textured) {
     glActiveTexture(GL_TEXTURE0);
@@ -341,9 +360,11 @@ void GlRenderDevice::ApplyOverlayCommand(const DrawCommand2D& command) {
   }
 }
 
-void GlRenderDevice::DrawOverlay(const DrawList2D& list, const Rect& viewport) {
-  Count(list);
+void GlRenderDevice::DrawOverlay(const DrawList2D& list, const Rect& viewport, size_t first, size_t end) {
+  Count(list, first);
   if (list.indices.empty() || list.vertices.empty()) return;
+  end = std::min(end, list.commands.size());
+  if (first >= end) return;
   glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
              static_cast<GLsizei>(viewport.height));
   glDisable(GL_DEPTH_TEST);
@@ -352,18 +373,25 @@ void GlRenderDevice::DrawOverlay(const DrawList2D& list, const Rect& viewport) {
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   const Vector4 vp{viewport.x, viewport.y, std::max(1.0f, viewport.width), std::max(1.0f, viewport.height)};
-  for (const GlProgram* p : {ui_[0].get(), ui_[1].get(), uiMask_[0].get(), uiMask_[1].get()}) {
-    p->Use();
-    p->Set("uViewport", vp);
+  if (vp != uiViewport_) {  // programs keep their uniforms: set only when the viewport moves
+    uiViewport_ = vp;
+    for (const GlProgram* p : {ui_[0].get(), ui_[1].get(), uiMask_[0].get(), uiMask_[1].get()}) {
+      p->Use();
+      p->Set("uViewport", vp);
+    }
   }
   glBindVertexArray(uiVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex2D)), list.vertices.data(),
-               GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
-               list.indices.data(), GL_STREAM_DRAW);
+  if (uploadedList_ != &list) {  // a list drawn in pieces is uploaded once
+    uploadedList_ = &list;
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex2D)),
+                 list.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
+                 list.indices.data(), GL_STREAM_DRAW);
+  }
   const uint32_t total = static_cast<uint32_t>(list.indices.size());
-  for (const DrawCommand2D& c : list.commands) {
+  for (size_t i = first; i < end; ++i) {
+    const DrawCommand2D& c = list.commands[i];
     if (c.indexCount == 0 || c.firstIndex >= total) continue;
     const uint32_t count = std::min(c.indexCount, total - c.firstIndex);
     ApplyOverlayCommand(c);
@@ -373,6 +401,7 @@ void GlRenderDevice::DrawOverlay(const DrawList2D& list, const Rect& viewport) {
   }
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_STENCIL_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glBindVertexArray(0);
 }
 

@@ -27,7 +27,8 @@ class GlRenderDevice final : public RenderDevice {
   bool isNull() const override { return false; }
   void BeginFrame(int width, int height) override;
   void DrawCamera(const CameraFrame& frame) override;
-  void DrawOverlay(const DrawList2D& list, const Rect& viewport) override;
+  using RenderDevice::DrawOverlay;
+  void DrawOverlay(const DrawList2D& list, const Rect& viewport, size_t first, size_t end) override;
   void EndFrame() override;
   bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
 
@@ -40,6 +41,7 @@ class GlRenderDevice final : public RenderDevice {
   void ApplyRenderState(const Shader& shader);
   void ApplyStencil(const DrawItem& item);
   void ApplyOverlayCommand(const DrawCommand2D& command);
+  void ApplyOverlayStencil(const DrawCommand2D& command);
   // A software rasteriser (llvmpipe) bins the whole submission on this thread
   // and only rasterises, on its worker threads, what has been flushed. Flushing
   // every few thousand triangles overlaps the two; a GPU driver just submits.
@@ -60,6 +62,8 @@ class GlRenderDevice final : public RenderDevice {
   size_t instanceCapacity_ = 0;
   std::vector<InstanceData> instances_;
   uint32_t uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
+  const DrawList2D* uploadedList_ = nullptr;  // the list in uiVbo_/uiIbo_ this frame
+  Vector4 uiViewport_{-1};                    // the UI programs' "uViewport"
   uint64_t cameraSerial_ = 0;
   int pendingTriangles_ = 0;
 };

@@ -11,7 +11,8 @@ namespace engine {
 class Texture2D;
 
 // Per-renderer overrides applied over its materials without copying them
-// (the renderer reads _Color, _MainTex_ST, _EmissionColor and _MainTex from it).
+// (the renderer reads _Color, _MainTex_ST, _EmissionColor, _StencilRef,
+// _StencilComp and _MainTex from it).
 class MaterialPropertyBlock {
  public:
   void SetColor(int id, const Color& c) { values.SetVector(id, c.ToVector4()); }

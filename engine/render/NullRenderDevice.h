@@ -9,7 +9,8 @@ class NullRenderDevice final : public RenderDevice {
   bool isNull() const override { return true; }
   void BeginFrame(int, int) override {}
   void DrawCamera(const CameraFrame& frame) override { Count(frame); }
-  void DrawOverlay(const DrawList2D& list, const Rect&) override { Count(list); }
+  using RenderDevice::DrawOverlay;
+  void DrawOverlay(const DrawList2D& list, const Rect&, size_t first, size_t) override { Count(list, first); }
   void EndFrame() override { Finish(); }
   bool ReadPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
 };

@@ -5,8 +5,16 @@
 
 namespace engine {
 
+void RenderDevice::DrawOverlay(const DrawList2D& list, const Rect& viewport) {
+  DrawOverlay(list, viewport, 0, list.commands.size());
+}
+
 void RenderDevice::Count(const CameraFrame& frame) {
-  current_.cameras += 1;
+  if (frame.insideOverlay) {
+    current_.overlayMeshDraws += 1;
+  } else {
+    current_.cameras += 1;
+  }
   if (frame.sky && frame.clearFlags == CameraClearFlags::Skybox) {
     current_.skyDraws += 1;
     current_.drawCalls += 1;
@@ -18,7 +26,8 @@ void RenderDevice::Count(const CameraFrame& frame) {
     current_.triangles += static_cast<int>(item.mesh->GetSubMesh(item.subMesh).indexCount / 3);
 }
 
-void RenderDevice::Count(const DrawList2D& list) {
+void RenderDevice::Count(const DrawList2D& list, size_t first) {
+  if (first != 0) return;
   current_.overlayLists += 1;
   current_.overlayCommands += static_cast<int>(list.commands.size());
   current_.overlayVertices += static_cast<int>(list.vertices.size());

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -17,7 +18,10 @@ class RenderDevice {
   virtual void BeginFrame(int width, int height) = 0;
   virtual void DrawCamera(const CameraFrame& frame) = 0;
   // `viewport` in pixels; the list's coordinates are pixels of the whole screen.
-  virtual void DrawOverlay(const DrawList2D& list, const Rect& viewport) = 0;
+  // Draws the list's commands [first, end): a canvas is drawn in pieces when
+  // 3D draws go between them (their commands are skipped here).
+  virtual void DrawOverlay(const DrawList2D& list, const Rect& viewport, size_t first, size_t end) = 0;
+  void DrawOverlay(const DrawList2D& list, const Rect& viewport);
   virtual void EndFrame() = 0;
   // The last frame's pixels, RGBA rows bottom to top; false without pixels.
   virtual bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) = 0;
@@ -39,10 +43,12 @@ class RenderDevice {
     total_.overlayCommands += current_.overlayCommands;
     total_.overlayVertices += current_.overlayVertices;
     total_.skyDraws += current_.skyDraws;
+    total_.overlayMeshDraws += current_.overlayMeshDraws;
     current_ = {};
   }
   void Count(const CameraFrame& frame);
-  void Count(const DrawList2D& list);
+  // Once per list, with the piece that starts at its first command.
+  void Count(const DrawList2D& list, size_t first);
   RenderStats current_;
 
  private:

@@ -41,6 +41,9 @@ struct CameraFrame {
   FrameLighting lighting;
   const std::vector<DrawItem>* items = nullptr;  // sorted
   const std::vector<DrawBatch>* batches = nullptr;
+  // Meshes a camera canvas draws between its own commands (see RenderService):
+  // counted apart from the cameras.
+  bool insideOverlay = false;
 };
 
 // What was drawn in a frame; the null device's record and the GL device's tally.
@@ -54,6 +57,7 @@ struct RenderStats {
   int overlayCommands = 0;
   int overlayVertices = 0;
   int skyDraws = 0;
+  int overlayMeshDraws = 0;  // 3D draws made inside canvases, each through one camera
 };
 
 }  // namespace engine

@@ -44,6 +44,14 @@ struct Frustum {
   }
 };
 
+// Adds what `r` draws for `camera` when the camera's layers and view hold it.
+void Collect(DrawQueue& queue, Camera& camera, const Frustum& frustum, Renderer& r) {
+  if (!camera.cullingMask.Contains(r.gameObject()->layer())) return;
+  const Bounds b = r.bounds();
+  if (b.extents != Vector3(0) && !frustum.Overlaps(b)) return;
+  r.Submit(queue, camera);
+}
+
 bool Transparent(const DrawItem& d) { return d.renderQueue > 2500; }
 
 uint64_t StencilKey(const DrawItem& d) {
@@ -95,16 +103,35 @@ void RenderService::RenderFrame() {
   std::stable_sort(overlays_.begin(), overlays_.end(), [](const Overlay& a, const Overlay& b) {
     return a.sortOrder != b.sortOrder ? a.sortOrder < b.sortOrder : a.sequence < b.sequence;
   });
-  for (Camera* c : cameras_) {
-    DrawCamera(*c);
-    DrawOverlays(c);
+  ClaimCanvasMeshes();
+  for (size_t i = 0; i < cameras_.size(); ++i) {
+    DrawCamera(*cameras_[i], i);
+    DrawOverlays(cameras_[i], i);
   }
-  DrawOverlays(nullptr);
+  DrawOverlays(nullptr, cameras_.size());
   device_->EndFrame();
   overlays_.clear();
 }
 
-void RenderService::DrawOverlays(Camera* camera) {
+void RenderService::ClaimCanvasMeshes() {
+  claimed_.clear();
+  for (const Overlay& o : overlays_) {
+    if (o.list->meshes.empty()) continue;
+    auto at = std::find(cameras_.begin(), cameras_.end(), o.camera.get());
+    if (at == cameras_.end()) continue;  // no live camera: the meshes stay in the passes
+    const size_t index = static_cast<size_t>(at - cameras_.begin());
+    for (const Ref<Renderer>& r : o.list->meshes)
+      if (const Renderer* p = r.get()) claimed_.push_back({p, index});
+  }
+  std::sort(claimed_.begin(), claimed_.end());
+}
+
+bool RenderService::ClaimedBefore(const Renderer* renderer, size_t cameraIndex) const {
+  auto at = std::lower_bound(claimed_.begin(), claimed_.end(), std::make_pair(renderer, size_t{0}));
+  return at != claimed_.end() && at->first == renderer && at->second <= cameraIndex;
+}
+
+void RenderService::DrawOverlays(Camera* camera, size_t cameraIndex) {
   const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
   for (const Overlay& o : overlays_) {
     Camera* target = o.camera.get();
@@ -112,8 +139,50 @@ void RenderService::DrawOverlays(Camera* camera) {
     const bool cameraLive =
         target && std::find(cameras_.begin(), cameras_.end(), target) != cameras_.end();
     if (camera ? (target != camera) : (o.hasCamera && cameraLive)) continue;
-    device_->DrawOverlay(*o.list, camera ? camera->pixelRect() : screen);
+    const Rect viewport = camera ? camera->pixelRect() : screen;
+    if (camera && !o.list->meshes.empty()) {
+      DrawCanvasWithMeshes(*o.list, viewport, cameraIndex);
+    } else {
+      device_->DrawOverlay(*o.list, viewport);
+    }
   }
+}
+
+void RenderService::DrawCanvasWithMeshes(const DrawList2D& list, const Rect& viewport, size_t cameraIndex) {
+  // The canvas's camera has just drawn its pass: its depth is in the buffer.
+  Camera* depthOwner = cameras_[cameraIndex];
+  size_t start = 0;
+  for (size_t i = 0; i < list.commands.size(); ++i) {
+    const DrawCommand2D& command = list.commands[i];
+    if (command.meshCount == 0) continue;
+    device_->DrawOverlay(list, viewport, start, i);
+    start = i + 1;
+    for (size_t c = cameraIndex; c < cameras_.size(); ++c) DrawCanvasMeshes(*cameras_[c], list, command, depthOwner);
+  }
+  device_->DrawOverlay(list, viewport, start, list.commands.size());
+}
+
+void RenderService::DrawCanvasMeshes(Camera& camera, const DrawList2D& list, const DrawCommand2D& command,
+                                     Camera*& depthOwner) {
+  CameraFrame frame = MakeFrame(camera);
+  BeginCollect(camera);
+  const Frustum frustum(frame.projection * frame.view);
+  const uint32_t end =
+      std::min<uint32_t>(command.firstMesh + command.meshCount, static_cast<uint32_t>(list.meshes.size()));
+  for (uint32_t m = command.firstMesh; m < end; ++m) {
+    Renderer* r = list.meshes[m].get();
+    if (r && r->isActiveAndEnabled()) Collect(queue_, camera, frustum, *r);
+  }
+  if (queue_.items().empty()) return;
+  EndCollect(camera);
+  SortAndBatch();
+  const bool clearsDepth = camera.clearFlags != CameraClearFlags::Nothing;
+  frame.clearFlags = clearsDepth && depthOwner != &camera ? CameraClearFlags::Depth : CameraClearFlags::Nothing;
+  depthOwner = &camera;
+  frame.insideOverlay = true;
+  frame.items = &sorted_;
+  frame.batches = &batches_;
+  device_->DrawCamera(frame);
 }
 
 FrameLighting RenderService::Lighting() const {
@@ -147,21 +216,18 @@ FrameLighting RenderService::Lighting() const {
   return l;
 }
 
-void RenderService::CollectDraws(Camera& camera, const Matrix4x4& viewProjection) {
+void RenderService::BeginCollect(Camera& camera) {
   queue_.Clear();
   queue_.camera = &camera;
-  const Vector3 eye = camera.transform()->position();
-  const Vector3 forward = camera.transform()->forward();
   const float halfHeight =
       camera.orthographic ? camera.orthographicSize : std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
-  queue_.SetView(eye, forward, halfHeight > 0 ? camera.pixelHeight() * 0.5f / halfHeight : 0, camera.orthographic);
-  const Frustum frustum(viewProjection);
-  for (Renderer* r : RenderRegistry::Current().renderers) {
-    if (!camera.cullingMask.Contains(r->gameObject()->layer())) continue;
-    const Bounds b = r->bounds();
-    if (b.extents != Vector3(0) && !frustum.Overlaps(b)) continue;
-    r->Submit(queue_, camera);
-  }
+  queue_.SetView(camera.transform()->position(), camera.transform()->forward(),
+                 halfHeight > 0 ? camera.pixelHeight() * 0.5f / halfHeight : 0, camera.orthographic);
+}
+
+void RenderService::EndCollect(Camera& camera) {
+  const Vector3 eye = camera.transform()->position();
+  const Vector3 forward = camera.transform()->forward();
   for (DrawItem& d : queue_.items())
     d.depth = glm::dot((d.hasSortPoint ? d.sortPoint : Vector3(d.model[3])) - eye, forward);
 }
@@ -221,7 +287,7 @@ void RenderService::OrderOpaqueBatchesNearFirst() {
   }
 }
 
-void RenderService::DrawCamera(Camera& camera) {
+CameraFrame RenderService::MakeFrame(Camera& camera) const {
   CameraFrame frame;
   frame.view = camera.worldToCameraMatrix();
   frame.projection = camera.projectionMatrix();
@@ -233,7 +299,17 @@ void RenderService::DrawCamera(Camera& camera) {
   frame.sky = settings.skybox.get();
   if (frame.clearFlags == CameraClearFlags::Skybox && !frame.sky) frame.clearFlags = CameraClearFlags::SolidColor;
   frame.lighting = Lighting();
-  CollectDraws(camera, frame.projection * frame.view);
+  return frame;
+}
+
+void RenderService::DrawCamera(Camera& camera, size_t cameraIndex) {
+  CameraFrame frame = MakeFrame(camera);
+  BeginCollect(camera);
+  const Frustum frustum(frame.projection * frame.view);
+  const bool anyClaimed = !claimed_.empty();
+  for (Renderer* r : RenderRegistry::Current().renderers)
+    if (!anyClaimed || !ClaimedBefore(r, cameraIndex)) Collect(queue_, camera, frustum, *r);
+  EndCollect(camera);
   SortAndBatch();
   frame.items = &sorted_;
   frame.batches = &batches_;

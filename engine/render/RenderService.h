@@ -11,11 +11,24 @@ namespace engine {
 
 class Camera;
 class DrawList2D;
+struct DrawCommand2D;
 
 // The renderer: once per frame (Render phase) it lets renderers prepare,
 // draws every enabled camera in depth order (culling by layer and frustum,
 // sorting, batching equal draws into instanced calls), then the submitted
 // overlays by sort order, through its device (GL or null).
+//
+// 3D inside the UI: a mesh under a stencil Mask of a camera canvas must test
+// the stencil of that mask, which holds only between the mask's shape and its
+// restore inside the canvas's draw. The UI lists such meshes in mesh commands
+// of the canvas's draw list, at their place in the hierarchy. Those meshes
+// leave the cameras' own passes: where the command stands, every camera from
+// the canvas's camera on (in depth order) whose culling mask holds the mesh's
+// layer draws it through its own view, so UI drawn later covers it and masks
+// clip it. A camera that clears depth clears it before its first such draw in
+// a canvas, as its own pass would. No camera clears the stencil (only the
+// frame's start does) and every mask restores what it raised, so the stencil
+// is back to zero after each canvas and later cameras and canvases find it so.
 class RenderService {
  public:
   explicit RenderService(std::unique_ptr<RenderDevice> device);
@@ -48,11 +61,17 @@ class RenderService {
     bool hasCamera;
     int sequence;
   };
-  void DrawCamera(Camera& camera);
-  void CollectDraws(Camera& camera, const Matrix4x4& viewProjection);
+  CameraFrame MakeFrame(Camera& camera) const;
+  void DrawCamera(Camera& camera, size_t cameraIndex);
+  void BeginCollect(Camera& camera);
+  void EndCollect(Camera& camera);
   void SortAndBatch();
   void OrderOpaqueBatchesNearFirst();
-  void DrawOverlays(Camera* camera);
+  void DrawOverlays(Camera* camera, size_t cameraIndex);
+  void DrawCanvasWithMeshes(const DrawList2D& list, const Rect& viewport, size_t cameraIndex);
+  void DrawCanvasMeshes(Camera& camera, const DrawList2D& list, const DrawCommand2D& command, Camera*& depthOwner);
+  void ClaimCanvasMeshes();
+  bool ClaimedBefore(const Renderer* renderer, size_t cameraIndex) const;
   FrameLighting Lighting() const;
 
   std::unique_ptr<RenderDevice> device_;
@@ -63,6 +82,9 @@ class RenderService {
   std::vector<DrawItem> sorted_;
   std::vector<std::pair<uint64_t, uint32_t>> keys_;
   std::vector<DrawBatch> batches_;
+  // Meshes drawn inside camera canvases this frame, by pointer, with the index
+  // (in cameras_) of the canvas's camera: from that camera on, passes skip them.
+  std::vector<std::pair<const Renderer*, size_t>> claimed_;
 };
 
 }  // namespace engine

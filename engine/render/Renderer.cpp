@@ -106,6 +106,9 @@ void Renderer::SubmitMesh(DrawQueue& queue, const Mesh& full, const Matrix4x4& m
       if (block_.values.TryGetVector(ShaderProperty::Color, v)) item.color = {v.x, v.y, v.z, v.w};
       if (block_.values.TryGetVector(ShaderProperty::MainTex_ST, v)) item.mainTextureST = v;
       if (block_.values.TryGetVector(ShaderProperty::EmissionColor, v)) item.emission = {v.x, v.y, v.z, v.w};
+      if (block_.values.TryGetVector(ShaderProperty::StencilRef, v)) item.stencilRef = static_cast<int>(v.x);
+      if (block_.values.TryGetVector(ShaderProperty::StencilComp, v))
+        item.stencilComp = ToCompareFunction(static_cast<int>(v.x));
       if (blockTexture) item.texture = blockTexture.get();
     }
     queue.Add(item);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -48,7 +49,8 @@ void CanvasWalker::Visit(Canvas& canvas, const UIComponentIndex& index, Transfor
   if (!go->activeInHierarchy()) return;
   Graphic* graphic = nullptr;
   bool mask = false, hiddenMask = false, rectMask = false;
-  for (UIBehaviour* ui : index.Of(go)) {
+  const std::vector<UIBehaviour*>& components = index.Of(go);
+  for (UIBehaviour* ui : components) {
     if (!ui->enabled()) continue;
     unsigned kind = ui->uiKind();
     if (kind & UIBehaviour::kCanvas) {
@@ -73,19 +75,21 @@ void CanvasWalker::Visit(Canvas& canvas, const UIComponentIndex& index, Transfor
       rectMask = true;
     }
   }
+  // 3D models sit on objects of their own: objects with UI components are not probed.
+  if (components.empty() && s.stencilDepth > 0 && visitor.wantsMaskedRenderers()) {
+    if (auto* r = go->GetComponent<Renderer>(); r && r->enabled()) visitor.OnMaskedRenderer(*r, s);
+  }
   State inner = s;
-  if (graphic && mask && !hiddenMask) {
+  const bool masking = graphic && mask;
+  if (masking) {
     inner.stencilDepth = s.stencilDepth + 1;
-    visitor.OnMaskGraphic(*graphic, s, inner);
-  } else if (graphic && mask) {
-    // A hidden mask graphic cannot mark the stencil without drawing; its
-    // rectangle clips instead (hidden masks are viewports in practice).
-    Clip(inner, ScreenRect(canvas, t));
+    visitor.OnMaskGraphic(*graphic, s, inner, !hiddenMask);
   } else if (graphic) {
     visitor.OnGraphic(*graphic, s);
   }
   if (rectMask) Clip(inner, ScreenRect(canvas, t));
   for (Transform* child : t.children()) Visit(canvas, index, *child, inner, visitor, false);
+  if (masking) visitor.OnMaskEnd(*graphic, s, inner);
 }
 
 }  // namespace engine

@@ -5,14 +5,16 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+class Renderer;
 class Transform;
 class UIComponentIndex;
 
 // Walks a canvas's active objects in drawing order (parents before children,
 // children in sibling order), carrying what enclosing components impose:
 // group alpha and flags, the scissor of rectangle masks and the stencil depth
-// of shape masks. Nested canvases that sort on their own are skipped (they
-// are walked as roots of their own).
+// of shape masks (each Mask one deeper, the shape of its graphic; a hidden
+// graphic masks without being seen). Nested canvases that sort on their own
+// are skipped (they are walked as roots of their own).
 class CanvasWalker {
  public:
   struct State {
@@ -28,11 +30,15 @@ class CanvasWalker {
    public:
     virtual ~Visitor() = default;
     virtual void OnGraphic(Graphic& graphic, const State& state) = 0;
-    // The graphic of a Mask, drawn into the stencil at `inner.stencilDepth`.
-    virtual void OnMaskGraphic(Graphic& graphic, const State& outer, const State& inner) {
-      (void)outer;
-      OnGraphic(graphic, inner);
-    }
+    // The graphic of a Mask, which raises the stencil from `outer.stencilDepth`
+    // to `inner.stencilDepth` over its shape (seen or not: `showGraphic`) ...
+    virtual void OnMaskGraphic(Graphic& graphic, const State& outer, const State& inner, bool showGraphic) = 0;
+    // ... and, once its children are done, lowers it again.
+    virtual void OnMaskEnd(Graphic& /*graphic*/, const State& /*outer*/, const State& /*inner*/) {}
+    // 3D renderers inside stencil masks (on objects without UI components), for
+    // visitors that ask for them.
+    virtual bool wantsMaskedRenderers() const { return false; }
+    virtual void OnMaskedRenderer(Renderer& /*renderer*/, const State& /*state*/) {}
   };
 
   static void Walk(Canvas& canvas, Visitor& visitor);

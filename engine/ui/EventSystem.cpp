@@ -34,11 +34,11 @@ class HitCollector : public CanvasWalker::Visitor {
     out_.push_back({&g, g.gameObject(), order_, depth_});
   }
 
-  void OnMaskGraphic(Graphic& g, const CanvasWalker::State& outer, const CanvasWalker::State& inner) override {
+  // A hidden mask graphic still takes hits, as a seen one does.
+  void OnMaskGraphic(Graphic& g, const CanvasWalker::State& outer, const CanvasWalker::State&, bool) override {
     masks_.resize(static_cast<size_t>(outer.stencilDepth));
     masks_.push_back(&g);
     OnGraphic(g, outer);
-    (void)inner;
   }
 
  private:

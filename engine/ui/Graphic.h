@@ -24,7 +24,8 @@ class Graphic : public UIBehaviour, public ILayoutElement {
   // Pointer hits: false lets events through to what lies below.
   bool raycastTarget = true;
   // Optional look changes read when drawn: "_EffectAmount" (grey, 0..1) and
-  // "_StencilComp" (6 = show only outside masks).
+  // "_StencilComp", a compare function that replaces the masks' "equal"
+  // (6 = NotEqual: shown only outside the enclosing mask's shape).
   std::shared_ptr<Material> material;
 
   // The tint of a selectable's transition, multiplied with `color` when drawn,
