@@ -347,10 +347,12 @@ UICustomize* BuildCustomizeScreen(Transform* canvas) {
   customize->slingshotCellPrefab = PrefabRef("UISlingshotCell");
   customize->previewBoxPrefab = PrefabRef("PreviewBox");
   customize->previewLayer = kPreviewLayer;
-  customize->boxMeshes["box_plain"] = content::CachedMesh("PreviewBoxPlain", [](content::MeshKit& k) {
+  // Skins without a model of their own wear their texture on one plain box.
+  const auto plainBox = content::CachedMesh("PreviewBoxPlain", [](content::MeshKit& k) {
     k.RoundBox({0, 0, 0}, Vector3(1.2f), 0.05f, Color::White());
   });
-  customize->boxMeshes["box_skinned"] = customize->boxMeshes["box_plain"];
+  customize->boxMeshes["box_plain"] = plainBox;
+  customize->boxMeshes["box_skinned"] = plainBox;
 
   GameObject* stage = GameObject::Create("Stage", root->transform());
   stage->SetLayer(kPreviewLayer);
