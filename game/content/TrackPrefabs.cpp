@@ -29,6 +29,7 @@ using engine::Color;
 using engine::Vector3;
 constexpr float W = kTrackHalfWidth;
 constexpr int kGroundLayer = engine::Layers::Ground;
+constexpr float kVergeWidth = 60;
 
 // The tile's own material: white, so the grey and the active colour show true.
 std::shared_ptr<engine::Material> TileMaterial() {
@@ -143,7 +144,9 @@ engine::GameObject* Road(engine::Transform* parent) {
   engine::MeshRenderer::AddTo(*ground, mesh, TexturedMaterial(kRoadTexture));
   auto* collider = ground->AddComponent<engine::BoxCollider>();
   collider->SetCenter({1.5f, -0.5f, 0});
-  collider->SetSize({3, 1, 2 * W + 12});
+  // Far wider than the road: a box knocked off the side lands on the verge and
+  // stops there instead of falling for ever.
+  collider->SetSize({3, 1, 2 * W + kVergeWidth * 2});
   auto* tiling = ground->AddComponent<ScaleTiling>();
   tiling->alwaysUpdate = true;  // scaled and offset by the level after its first frame
   tiling->useGlobalTexOffset = true;

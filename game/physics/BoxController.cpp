@@ -147,6 +147,10 @@ void BoxController::UpdateDistance() {
   if (!detached || !boxVisual) return;
   const engine::Vector3 visual = boxVisual->position();
   const float launcherX = transform()->position().x;
+  if (visual.y < kLostBelowY) {
+    OnBoxStopped();
+    return;
+  }
   const bool still = std::fabs(lastVisualPosition.x - visual.x) < 0.01f && visual.y < 2;
   if (still) {
     if (stayTimer > Kelvora::remoteConfig().box_stay_time) {

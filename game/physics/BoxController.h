@@ -32,6 +32,9 @@ class BoxController : public engine::Behaviour {
   // ends the throw wherever it rests.
   static constexpr float kWatchdogStep = 0.01f;
   static constexpr float kWatchdogSeconds = 5.0f;
+  // A box this far below the track has left the world: its throw ends where it
+  // went over, rather than measuring its fall for ever.
+  static constexpr float kLostBelowY = -20.0f;
 
   engine::Ref<engine::Transform> boxPosition;  // parent under which the box is created
   engine::Ref<engine::SpriteRenderer> distanceMeter;

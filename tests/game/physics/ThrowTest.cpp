@@ -163,6 +163,38 @@ TEST(Throw, BoxRestingHighIsEndedByTheWatchdog) {
   EXPECT_EQ(stopped.count, 1);
 }
 
+// A box knocked off the side of the road lands on the verge and its throw ends
+// there; one that gets below the world anyway ends at once, keeping the
+// distance it had before it fell.
+TEST(Throw, BoxOffTheRoadStopsOnTheVergeAndOneBelowTheWorldEndsTheThrow) {
+  GameHarness h;
+  CraneLauncher* crane = BootCrane(h);
+  ASSERT_NE(crane, nullptr);
+  Counter stopped(GameEvents::boxStopped());
+  crane->Detach();
+  engine::Rigidbody* body = crane->GetBoxRigidbody();
+  const float x0 = crane->transform()->position().x;
+  body->SetPosition({x0 + 15, 3, 18});
+  body->SetVelocity({2, 0, 4});
+  ASSERT_TRUE(h.StepUntil([&] { return stopped.count > 0; }, 1200));
+  EXPECT_GT(body->position().y, -1.0f);
+  EXPECT_GT(body->position().z, 18.0f);
+  h.Step(120);
+
+  GameHarness h2;
+  crane = BootCrane(h2);
+  ASSERT_NE(crane, nullptr);
+  Counter stopped2(GameEvents::boxStopped());
+  ReleaseAndHold(*crane, {25, 0.6f, 0});
+  h2.Step(2, 0.02);
+  ASSERT_NEAR(crane->distance, 25, 0.05f);
+  body = crane->GetBoxRigidbody();
+  body->SetPosition(body->position() + engine::Vector3(0, -40, 0));
+  h2.Step(2, 0.02);
+  EXPECT_EQ(stopped2.count, 1);
+  EXPECT_NEAR(crane->distance, 25, 0.05f);
+}
+
 TEST(Throw, NonPositiveBoxMassAndHitPointsUseSafeValues) {
   GameHarness h;
   EXPECT_GE(h.StepUntilPlaying(), 0);
