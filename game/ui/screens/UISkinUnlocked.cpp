@@ -9,7 +9,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenSequence.h"
 #include "engine/tween/UiTweens.h"
-#include "engine/ui/CanvasGroup.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameResources.h"
 #include "game/core/LevelController.h"
@@ -17,7 +16,7 @@
 #include "game/core/SaveData.h"
 #include "game/core/SceneRefs.h"
 #include "game/physics/BoxController.h"
-#include "game/ui/screens/UISpawnShop.h"
+#include "game/ui/screens/PrizeReveal.h"
 #include "game/ui/screens/WatchAdButton.h"
 
 namespace game {
@@ -96,15 +95,7 @@ void UISkinUnlocked::AnimateIn() {
   engine::Ref<UISkinUnlocked> self = this;
   tw::TweenSequence sequence = tw::NewSequence();
   sequence.SetTarget(this);
-  if (previewHolder)
-    sequence.Append(tw::Scale(*previewHolder, 1.0f, 0.25f).From(engine::Vector3(0)).SetEase(tw::Ease::OutBack));
-  if (titleRibbon) {
-    const engine::Vector2 at = titleRibbon->anchoredPosition();
-    titleRibbon->SetAnchoredPosition({-1.5f * UISpawnShop::CanvasWidth(titleRibbon.get()), at.y});
-    sequence.Append(tw::AnchorPosX(*titleRibbon, 30, 0.25f));
-    if (auto* group = titleRibbon->GetComponent<engine::CanvasGroup>())
-      sequence.Join(tw::Fade(*group, 1, 0.25f).From(0));
-  }
+  PrizeReveal::Append(sequence, previewHolder.get(), titleRibbon.get());
   sequence.AppendInterval(0.25f);
   if (ropeHolder) {
     const engine::Vector3 p = ropeHolder->localPosition();

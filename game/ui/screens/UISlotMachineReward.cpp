@@ -6,13 +6,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Screen.h"
 #include "engine/sequence/Sequences.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenSequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
-#include "engine/ui/CanvasGroup.h"
 #include "game/core/GameEvents.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameResources.h"
@@ -24,6 +22,7 @@
 #include "game/physics/BoxController.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/screens/FlyingCurrency.h"
+#include "game/ui/screens/PrizeReveal.h"
 #include "game/ui/screens/UICurrencies.h"
 #include "game/ui/screens/WatchAdButton.h"
 
@@ -175,15 +174,7 @@ void UISlotMachineReward::SetRarity(Rarity rarity) {
 void UISlotMachineReward::PlayRevealAnimation() {
   tw::TweenSequence sequence = tw::NewSequence();
   sequence.SetTarget(this);
-  if (previewHolder)
-    sequence.Append(tw::Scale(*previewHolder, 1.0f, 0.25f).From(engine::Vector3(0)).SetEase(tw::Ease::OutBack));
-  if (titleRibbon) {
-    const engine::Vector2 at = titleRibbon->anchoredPosition();
-    titleRibbon->SetAnchoredPosition({-1.5f * static_cast<float>(engine::Screen::width()), at.y});
-    sequence.Append(tw::AnchorPosX(*titleRibbon, 30, 0.25f));
-    if (auto* group = titleRibbon->GetComponent<engine::CanvasGroup>())
-      sequence.Join(tw::Fade(*group, 1, 0.25f).From(0));
-  }
+  PrizeReveal::Append(sequence, previewHolder.get(), titleRibbon.get());
 }
 
 void UISlotMachineReward::PlayRopeAnimation() {
