@@ -24,6 +24,10 @@ class Application {
   static std::string platform();
   // The system language (or the `--language` override), as SystemInfo reads it.
   static SystemLanguage systemLanguage();
+  // The system clipboard while a window is open; headless runs keep the text
+  // in memory so the same calls work (and can be checked) everywhere.
+  static void SetClipboardText(const std::string& text);
+  static std::string clipboardText();
 
   struct State {
     std::string dataPath;
@@ -31,6 +35,7 @@ class Application {
     bool paused = false;
     bool focused = true;
     std::string version = "1.0";
+    std::string clipboard;
   };
   static State& state();
 };

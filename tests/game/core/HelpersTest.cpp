@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/Application.h"
+#include "engine/render/AnimationCurve.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "game/ui/framework/PanelType.h"
 #include "game/core/CollectionExtensions.h"
 #include "game/core/GameUtils.h"
 #include "game/core/ObstacleDiffucultyRule.h"
@@ -13,6 +22,82 @@ using namespace game;
 using testing_support::LogCapture;
 
 namespace {
+
+TEST(GameUtilsTest, TextAndColourHelpers) {
+  struct Html {
+    const char* text;
+    uint32_t rgba;
+  } html[] = {{"#FF8000", 0xFF8000FF}, {"#f80", 0xFF8800FF}, {"#12345678", 0x12345678}, {"#F804", 0xFF880044},
+              {"teal", 0x008080FF},    {"Red", 0xFF0000FF},  {"#GG0000", 0},           {"#12345", 0},
+              {"", 0},                 {"nocolour", 0}};
+  for (const Html& c : html) {
+    const engine::Color got = GameUtils::ParseHtmlColor(c.text);
+    const engine::Color want((c.rgba >> 24 & 0xFF) / 255.0f, (c.rgba >> 16 & 0xFF) / 255.0f,
+                             (c.rgba >> 8 & 0xFF) / 255.0f, (c.rgba & 0xFF) / 255.0f);
+    EXPECT_NEAR(got.r, want.r, 1e-6f) << c.text;
+    EXPECT_NEAR(got.g, want.g, 1e-6f) << c.text;
+    EXPECT_NEAR(got.b, want.b, 1e-6f) << c.text;
+    EXPECT_NEAR(got.a, want.a, 1e-6f) << c.text;
+  }
+  const engine::Color c32 = GameUtils::ToColor32(0x00FF8040, 128);  // red is the lowest byte
+  EXPECT_NEAR(c32.r, 0x40 / 255.0f, 1e-6f);
+  EXPECT_NEAR(c32.b, 1.0f, 1e-6f);
+  EXPECT_NEAR(c32.a, 128 / 255.0f, 1e-6f);
+  const std::string text = "Hello World";
+  EXPECT_TRUE(GameUtils::ContainsWithComparison(&text, "world", StringComparison::OrdinalIgnoreCase));
+  EXPECT_FALSE(GameUtils::ContainsWithComparison(&text, "world", StringComparison::Ordinal));
+  EXPECT_FALSE(GameUtils::ContainsWithComparison(nullptr, "", StringComparison::Ordinal));
+  struct Span {
+    double seconds;
+    const char* text;
+  } spans[] = {{0, "00:00:00"}, {3661.5, "01:01:01.5000000"}, {90061, "1.01:01:01"}, {-75, "-00:01:15"}};
+  for (const Span& s : spans) EXPECT_EQ(GameUtils::FormatSeconds(s.seconds), s.text) << s.seconds;
+  EXPECT_EQ(GameUtils::GetEnumName(PanelType::Pause), "Pause");
+  EXPECT_EQ(GameUtils::GetEnumName(engine::GradientMode::Fixed), "1") << "no names: the number";
+  engine::Gradient solid = GameUtils::SolidGradient(engine::Color(0.2f, 0.4f, 0.6f, 1));
+  EXPECT_NEAR(solid.Evaluate(0.5f).g, 0.4f, 1e-5f);
+  EXPECT_NEAR(solid.Evaluate(0.5f).a, 1.0f, 1e-5f);
+}
+
+TEST(GameUtilsTest, SceneHelpers) {
+  testing_support::EngineHarness h;
+  GameUtils::CopyToClipboard("seed 42");
+  EXPECT_EQ(engine::Application::clipboardText(), "seed 42");
+
+  auto* camGo = engine::GameObject::Create("Camera");
+  auto* camera = camGo->AddComponent<engine::Camera>();
+  camGo->transform()->SetPosition({0, 0, -10});
+  auto* cubeGo = engine::GameObject::Create("Cube");
+  auto* renderer = engine::MeshRenderer::AddTo(*cubeGo, engine::Primitives::Box({1, 1, 1}),
+                                                engine::Material::Create(engine::ShaderKind::Lit));
+  struct Place {
+    engine::Vector3 at;
+    bool visible;
+  } places[] = {{{0, 0, 0}, true}, {{0, 0, -20}, false}, {{40, 0, 0}, false}, {{3.6f, 0, 0}, true}, {{4.0f, 0, 0}, false}, {{0, 0, 2000}, false}};
+  for (const Place& p : places) {
+    cubeGo->transform()->SetPosition(p.at);
+    EXPECT_EQ(GameUtils::IsVisibleFrom(*renderer, *camera), p.visible) << p.at.x << " " << p.at.z;
+  }
+
+  auto* wall = engine::GameObject::Create("Wall");
+  wall->SetLayer(engine::Layers::Ground);
+  auto* collider = wall->AddComponent<engine::BoxCollider>();
+  EXPECT_TRUE(GameUtils::IsOnLayer(*collider, engine::Layers::LayerToName(engine::Layers::Ground)));
+  EXPECT_FALSE(GameUtils::IsOnLayer(*collider, "NoSuchLayer"));
+
+  int counts[3] = {0, 0, 0};
+  for (int i = 0; i < 300; ++i)
+    ++counts[static_cast<int>(GameUtils::RandomEnumValueExcept(
+        {engine::GradientMode::Blend, engine::GradientMode::Fixed}, {engine::GradientMode::Fixed}))];
+  EXPECT_EQ(counts[0], 300);
+  for (int i = 0; i < 300; ++i) ++counts[1 + static_cast<int>(GameUtils::RandomEnumValue({PanelType::Pause,
+                                                                  PanelType::Settings})) - 3];
+  EXPECT_GT(counts[1], 0);
+  EXPECT_GT(counts[2], 0);
+
+  const engine::AnimationCurve line = engine::AnimationCurve::Linear(0, 0, 1, 2);
+  EXPECT_NEAR(GameUtils::IntegrateCurve(line, 0, 1, 10), 1.0f, 1e-3f);
+}
 
 TEST(GameUtilsTest, ArithmeticHelpers) {
   EXPECT_FLOAT_EQ(GameUtils::Remap(75, 150, 0, 4000, 22000), 13000);
