@@ -8,6 +8,9 @@
 namespace engine {
 
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+// Which extra textures a camera is asked to render for effects that sample the
+// scene's depth; the forward renderer draws none of them and keeps the request.
+enum class DepthTextureMode { None = 0, Depth = 1, DepthNormals = 2, MotionVectors = 4 };
 
 // A view into the scene. The camera looks along its +Z with +Y up. Screen
 // points are pixels from the bottom-left of the screen with z = distance from
@@ -23,6 +26,7 @@ class Camera : public Behaviour {
   float depth = 0;
   LayerMask cullingMask = LayerMask::Everything();
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+  DepthTextureMode depthTextureMode = DepthTextureMode::None;
   Color backgroundColor{0.19f, 0.30f, 0.47f, 0};
   Rect rect{0, 0, 1, 1};
 
