@@ -87,14 +87,14 @@ void RegisterEntryPrefabs() {
 }
 
 GameObject* BuildMenuPanel(RectTransform* root) {
-  UiStyle::Screen screen = UiStyle::PopupScreen(root, "DebugMenu", "DEBUG", {1020, 1640}, UiStyle::Red());
+  UiStyle::Screen screen = UiStyle::PopupScreen(root, "DebugMenu", "DEBUG", {1000, 1180}, UiStyle::Red());
   // Off before the menu is added: it builds its entries when first opened, once its list exists.
   screen.root->SetActive(false);
   auto* menu = screen.root->AddComponent<DebugUI>();
   menu->buttonPrefab = PrefabRef("DebugButtonEntry");
   menu->togglePrefab = PrefabRef("DebugToggleEntry");
   menu->leftRightButtonPrefab = PrefabRef("DebugLeftRightEntry");
-  RectTransform* items = UiStyle::Node("Items", screen.card, {0.5f, 1}, {0, -150}, {970, 1440}, {0.5f, 1});
+  RectTransform* items = UiStyle::Node("Items", screen.card, {0.5f, 1}, {0, -150}, {970, 1000}, {0.5f, 1});
   auto* grid = items->gameObject()->AddComponent<engine::GridLayoutGroup>();
   grid->cellSize = kEntrySize;
   grid->spacing = {20, 22};

@@ -63,7 +63,7 @@ float PreviewDepth() {
 }
 
 constexpr Vector2 kCardSize{1040, 1240};
-constexpr float kCellWidth = 232, kCellHeight = 256;
+constexpr float kCellWidth = 232, kCellHeight = 240;
 constexpr float kRopeLength = 430;
 
 const char* kTabNames[3] = {"BOXES", "CHARACTERS", "SLINGSHOTS"};
@@ -90,7 +90,7 @@ CellParts CellFrame(const char* name) {
   UiStyle::Picture(off, "cell_uncommon", Color::White());
   RectTransform* on = UiStyle::Fill("Selected", root);
   UiStyle::Picture(on, "cell_uncommon_active", Color::White());
-  RectTransform* check = UiStyle::Node("Check", on, {1, 1}, {-26, -26}, {64, 64});
+  RectTransform* check = UiStyle::Node("Check", on, {0, 1}, {34, -34}, {56, 56});
   UiStyle::Picture(check, "circle", UiStyle::Green());
   UiStyle::Picture(UiStyle::Fill("Mark", check, {10, 10}, {-10, -10}), "icon_check", UiStyle::Paper());
   on->gameObject()->SetActive(false);
@@ -130,7 +130,7 @@ void CellButtons(RectTransform* root, UICell* cell) {
 
 GameObject* SkinCell() {
   CellParts parts = CellFrame<UISkinCell>("UISkinCell");
-  RectTransform* holder = UiStyle::Node("Holder", parts.root, {0.5f, 0.5f}, {0, 30}, {0, 0});
+  RectTransform* holder = UiStyle::Node("Holder", parts.root, {0.5f, 0.5f}, {0, 46}, {0, 0});
   holder->gameObject()->SetLayer(engine::Layers::UI);
   // Tipped towards the camera, so the models show their tops as well.
   holder->SetLocalEulerAngles({-20, 0, 0});
@@ -211,7 +211,7 @@ Transform* BuildRope(Transform* stage) {
 }
 
 Transform* BuildPedestal(Transform* stage, const char* name, float scale, const Vector3& euler) {
-  Transform* holder = StageNode(name, stage, {0, 240, 0}, scale);
+  Transform* holder = StageNode(name, stage, {0, 230, 0}, scale);
   holder->SetLocalEulerAngles(euler);
   holder->gameObject()->SetActive(false);
   return holder;
@@ -239,7 +239,7 @@ RectTransform* BuildUpperPanel(RectTransform* root, UICustomize* customize) {
 }
 
 engine::GridLayoutGroup* BuildGrid(RectTransform* card, const char* name) {
-  RectTransform* rect = UiStyle::Node(name, card, {0.5f, 1}, {0, -330}, {1000, 800}, {0.5f, 1});
+  RectTransform* rect = UiStyle::Node(name, card, {0.5f, 1}, {0, -268}, {1000, 780}, {0.5f, 1});
   auto* grid = rect->gameObject()->AddComponent<engine::GridLayoutGroup>();
   grid->cellSize = {kCellWidth, kCellHeight};
   grid->spacing = {12, 16};
@@ -251,9 +251,9 @@ engine::GridLayoutGroup* BuildGrid(RectTransform* card, const char* name) {
 }
 
 UITab* BuildTab(RectTransform* row, int index) {
-  RectTransform* rect = UiStyle::Node(kTabNames[index], row, {0.5f, 0.5f}, {0, 0}, {300, 104});
+  RectTransform* rect = UiStyle::Node(kTabNames[index], row, {0.5f, 0.5f}, {0, 0}, {340, 104});
   auto* layout = rect->gameObject()->AddComponent<engine::LayoutElement>();
-  layout->preferredWidthValue = 300;
+  layout->preferredWidthValue = 340;
   layout->preferredHeightValue = 104;
   auto* tab = rect->gameObject()->AddComponent<UITab>();
   tab->_tabType = static_cast<TabType>(index);
@@ -268,7 +268,7 @@ UITab* BuildTab(RectTransform* row, int index) {
     RectTransform* face = UiStyle::Fill("Face", look, {0, 8}, {0, 0});
     UiStyle::Picture(face, UiStyle::kPill, looks[i].face);
     UiStyle::Picture(UiStyle::Node("Icon", face, {0, 0.5f}, {52, 0}, {58, 58}), kTabIcons[index], looks[i].ink);
-    UiStyle::Label(UiStyle::Fill("Text", face, {84, 0}, {-16, 3}), kTabNames[index], UiStyle::kSmallSize - 4,
+    UiStyle::Label(UiStyle::Fill("Text", face, {88, 0}, {-18, 3}), kTabNames[index], UiStyle::kSmallSize - 2,
                    looks[i].ink, UiStyle::TitleFont());
     (i == 0 ? tab->active : tab->inactive) = look->gameObject();
     look->gameObject()->SetActive(i == 1);
@@ -311,13 +311,13 @@ RectTransform* BuildLowerPanel(RectTransform* root, UICustomize* customize) {
   UiStyle::Picture(UiStyle::Fill("Face", card), UiStyle::kRadiusLarge, UiStyle::Paper(), true);
   UiStyle::Ribbon(card, "CUSTOMIZE", 640, UiStyle::Green());
 
-  RectTransform* row = UiStyle::Node("Tabs", card, {0.5f, 1}, {0, -190}, {960, 104});
+  RectTransform* row = UiStyle::Node("Tabs", card, {0.5f, 1}, {0, -150}, {1000, 104});
   auto* layout = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
   layout->spacing = 20;
   layout->childAlignment = engine::TextAnchor::MiddleCenter;
   layout->childControlWidth = layout->childControlHeight = false;
   layout->childForceExpandWidth = layout->childForceExpandHeight = false;
-  RectTransform* well = UiStyle::Node("Well", card, {0.5f, 1}, {0, -310}, {1000, 840}, {0.5f, 1});
+  RectTransform* well = UiStyle::Node("Well", card, {0.5f, 1}, {0, -250}, {1010, 830}, {0.5f, 1});
   UiStyle::Picture(well, UiStyle::kRadius, UiStyle::PaperShade());
   (void)well;
 
@@ -357,8 +357,8 @@ UICustomize* BuildCustomizeScreen(Transform* canvas) {
   GameObject* stage = GameObject::Create("Stage", root->transform());
   stage->SetLayer(kPreviewLayer);
   customize->ropeHolder = BuildRope(stage->transform());
-  customize->characterHolder = BuildPedestal(stage->transform(), "CharacterHolder", 300, {0, 200, 0});
-  customize->slingshotHolder = BuildPedestal(stage->transform(), "SlingshotHolder", 160, {0, 160, 0});
+  customize->characterHolder = BuildPedestal(stage->transform(), "CharacterHolder", 230, {0, 125, 0});
+  customize->slingshotHolder = BuildPedestal(stage->transform(), "SlingshotHolder", 95, {0, 160, 0});
 
   customize->upperPanel = BuildUpperPanel(root, customize);
   customize->lowerPanel = BuildLowerPanel(root, customize);
