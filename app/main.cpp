@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Gizmos.h"
 #include "engine/runtime/Runtime.h"
 #include "game/content/AutoPlay.h"
 #include "game/content/GameScenes.h"
@@ -25,6 +26,7 @@ struct Flags {
   std::string screenshot;
   float dpi = 0;
   bool mute = false;
+  bool gizmos = false;
   std::string language;
   int pauseAtFrame = -1;
   bool autoplay = false;
@@ -46,6 +48,7 @@ void PrintHelp() {
       "  --screenshot PNG  render offscreen and write PNG after --frames N (default 60)\n"
       "  --dpi N           screen density to report (default: the display's, else 160)\n"
       "  --mute            no sound\n"
+      "  --gizmos          draw the debug lines of the scene's objects\n"
       "  --language NAME   system language to report (e.g. French)\n"
       "  --pause-at-frame N  raise the application's pause event at frame N\n"
       "  --autoplay        a bot plays; one line per throw, then quits\n"
@@ -108,6 +111,8 @@ bool ParseFlags(int argc, char** argv, Flags& f) {
       if (!v || !ParseInt(v, f.throws) || f.throws < 1) return false;
     } else if (a == "--mute") {
       f.mute = true;
+    } else if (a == "--gizmos") {
+      f.gizmos = true;
     } else if (a == "--language") {
       const char* v = value("--language");
       if (!v) return false;
@@ -148,6 +153,7 @@ int main(int argc, char** argv) {
     std::printf("stage %s\n", game::ToString(stage));
     std::fflush(stdout);
   };
+  engine::Gizmos::SetEnabled(flags.gizmos);
   if (flags.pauseAtFrame >= 0) {
     runtime.AddHook(engine::FramePhase::EndOfFrame, [&runtime, frame = flags.pauseAtFrame] {
       if (engine::Time::frameCount() == frame) runtime.SetApplicationPaused(true);

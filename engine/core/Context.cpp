@@ -188,6 +188,14 @@ void Context::BroadcastApplicationPause(bool paused) {
   }
 }
 
+void Context::BroadcastDrawGizmos() {
+  const size_t n = behaviours_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->isActiveAndEnabled()) Guard(*b, [&] { b->OnDrawGizmos(); });
+  }
+}
+
 void Context::BroadcastApplicationFocus(bool focused) {
   const size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {

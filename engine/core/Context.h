@@ -78,6 +78,7 @@ class Context {
   void RunUpdate();
   void RunLateUpdate();
   void BroadcastApplicationPause(bool paused);
+  void BroadcastDrawGizmos();
   void BroadcastApplicationFocus(bool focused);
 
   // Destruction

@@ -6,6 +6,7 @@
 #include "engine/tween/MaterialTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/audio/ArrowGizmos.h"
 #include "game/core/CollectionExtensions.h"
 
 namespace game {
@@ -51,5 +52,17 @@ void MoveMe::ClearVisualPathPoints() {
 }
 
 void MoveMe::AddReturnPoint() { _movePoints.push_back({transform()->position(), 1, 1}); }
+
+void MoveMe::OnDrawGizmos() {
+  constexpr float kHeadLength = 0.2f, kHeadAngle = 30;
+  // Move points are local positions: in the parent's space.
+  const engine::Transform* parent = transform()->parent();
+  engine::Vector3 from = transform()->position();
+  for (const MovePoint& p : _movePoints) {
+    const engine::Vector3 to = parent ? parent->TransformPoint(p.position) : p.position;
+    ArrowGizmos::DrawArrow(from, to - from, engine::Color::White(), kHeadLength, kHeadAngle, 1);
+    from = to;
+  }
+}
 
 }  // namespace game

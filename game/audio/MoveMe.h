@@ -37,6 +37,8 @@ class MoveMe : public engine::Behaviour {
   int targetIndex = 0;
 
   void Start() override;
+  // Arrows from the object through each move point.
+  void OnDrawGizmos() override;
   void NotifyNextTarget();
   void ClearVisualPathPoints();
   void AddReturnPoint();

@@ -7,6 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/render/Gizmos.h"
 #include "engine/render/GlRenderDevice.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/ImageFile.h"
@@ -18,6 +21,9 @@
 
 namespace engine {
 namespace {
+
+constexpr float kGizmoLinePixels = 2;
+constexpr int kGizmoSortOrder = 1 << 20;
 
 // A window, or with a screenshot path an offscreen context; null device when neither opens.
 std::unique_ptr<RenderDevice> OpenDevice(Runtime& runtime) {
@@ -57,6 +63,19 @@ void InstallRender(Runtime& runtime) {
   runtime.context().SetService<RenderService>(service.get());
   RenderService* renderer = &runtime.Keep(std::move(service));
   runtime.AddHook(FramePhase::Render, [renderer] { renderer->RenderFrame(); });
+  // Gizmos: behaviours draw their lines after their own late updates; the lines
+  // go over everything else in the frame.
+  auto gizmoList = std::make_shared<DrawList2D>();
+  Context* context = &runtime.context();
+  runtime.AddHook(FramePhase::LateUpdate, [renderer, gizmoList, context] {
+    if (!Gizmos::enabled()) return;
+    Gizmos::Clear();
+    context->BroadcastDrawGizmos();
+    Camera* camera = Camera::main();
+    if (!camera) return;
+    Gizmos::BuildOverlay(*camera, kGizmoLinePixels, *gizmoList);
+    if (!gizmoList->commands.empty()) renderer->SubmitOverlay(*gizmoList, kGizmoSortOrder, nullptr);
+  });
   if (o.screenshotPath.empty()) return;
   auto written = std::make_shared<bool>(false);
   runtime.AddHook(FramePhase::Render, [renderer, written, path = o.screenshotPath, frame = o.screenshotFrame] {

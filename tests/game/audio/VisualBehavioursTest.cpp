@@ -1,8 +1,12 @@
 // The small scene behaviours: patrols, spins, channel switching, platform filters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/render/Gizmos.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -12,6 +16,7 @@
 #include "game/audio/Billboard.h"
 #include "game/audio/DisableParticleChild.h"
 #include "game/audio/MoveMe.h"
+#include "game/audio/NormalGizmos.h"
 #include "game/audio/RotateMe.h"
 #include "game/audio/Spinner.h"
 #include "game/audio/TVChannelSwitcher.h"
@@ -210,3 +215,40 @@ TEST(DisableParticleChild, ChildrenShowOnlyWhileTheSystemEmits) {
 }
 
 }  // namespace
+
+// Debug lines: nothing is kept while gizmos are off; switched on, an object's
+// axes and a mover's path are drawn, and the lines in front of the camera
+// become screen strips.
+TEST(Gizmos, AxesAndPathsDrawOnlyWhileSwitchedOn) {
+  testing_support::EngineHarness h;
+  game::NormalGizmos* axes = nullptr;
+  h.LoadScene("t", [&] {
+    auto* cam = engine::GameObject::Create("Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<engine::Camera>();
+    cam->transform()->SetPosition({1, 1, -10});  // off the forward axis, which would project to a point
+    axes = engine::GameObject::Create("Axes")->AddComponent<game::NormalGizmos>();
+    auto* mover = engine::GameObject::Create("Mover")->AddComponent<game::MoveMe>();
+    mover->_movePoints = {{{2, 0, 0}, 1, 1}, {{2, 2, 0}, 1, 1}};
+  });
+  h.Step(2);
+  EXPECT_TRUE(engine::Gizmos::lines().empty());
+  engine::Gizmos::SetEnabled(true);
+  h.Step(1);
+  // Sphere: 3 circles of 24; each arrow: its ray and 4 prongs; 3 axes and 2 path legs.
+  EXPECT_EQ(engine::Gizmos::lines().size(), 3u * 24 + 5u * 5);
+  const auto& lines = engine::Gizmos::lines();
+  const bool blueForward = std::any_of(lines.begin(), lines.end(), [](const engine::Gizmos::Line& l) {
+    return l.color == engine::Color(0, 0, 1, 1) && glm::length(l.to - l.from - engine::Vector3(0, 0, 1)) < 1e-4f;
+  });
+  EXPECT_TRUE(blueForward);
+  engine::DrawList2D list;
+  engine::Gizmos::BuildOverlay(*engine::Camera::main(), 2, list);
+  EXPECT_EQ(list.indices.size(), lines.size() * 6);
+  axes->transform()->SetPosition({0, 0, -30});  // behind the camera
+  h.Step(1);
+  engine::Gizmos::BuildOverlay(*engine::Camera::main(), 2, list);
+  EXPECT_LT(list.indices.size(), lines.size() * 6);
+  engine::Gizmos::SetEnabled(false);
+  EXPECT_TRUE(engine::Gizmos::lines().empty());
+}
