@@ -132,6 +132,11 @@ void GameUtils::SetPivotKeepPosition(engine::RectTransform* rect, const engine::
   rect->SetLocalPosition(rect->localPosition() - engine::Vector3(shift, 0));
 }
 
+float GameUtils::CanvasWidth(const engine::Transform* inside) {
+  const auto* rect = inside ? dynamic_cast<const engine::RectTransform*>(inside->root()) : nullptr;
+  return rect && rect->rect().width > 0 ? rect->rect().width : 1080.0f;
+}
+
 engine::Color GameUtils::ToColor32(int rgb, uint8_t alpha) {
   const auto byte = [rgb](int shift) { return static_cast<float>((rgb >> shift) & 0xFF) / 255.0f; };
   return {byte(0), byte(8), byte(16), static_cast<float>(alpha) / 255.0f};

@@ -64,6 +64,9 @@ class GameUtils {
   }
   // A new pivot with the rectangle left where it stands; nothing for a null rectangle.
   static void SetPivotKeepPosition(engine::RectTransform* rect, const engine::Vector2& pivot);
+  // The screen's width in the units of the canvas `inside` sits on (what screens
+  // slide their pieces in from); the reference 1080 when it has no laid-out canvas.
+  static float CanvasWidth(const engine::Transform* inside);
   // An enumeration value's name where the enumeration has a ToString, else its number.
   template <class E>
   static std::string GetEnumName(E value) {

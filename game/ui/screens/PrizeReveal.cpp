@@ -5,7 +5,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/screens/UISpawnShop.h"
+#include "game/core/GameUtils.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ void PrizeReveal::Append(tw::TweenSequence& sequence, engine::RectTransform* pre
   if (!ribbon) return;
   const engine::Vector2 at = ribbon->anchoredPosition();
   // Canvas units, not pixels: the ribbon must start off the canvas at any window size.
-  ribbon->SetAnchoredPosition({-1.5f * UISpawnShop::CanvasWidth(ribbon), at.y});
+  ribbon->SetAnchoredPosition({-1.5f * GameUtils::CanvasWidth(ribbon), at.y});
   sequence.Append(tw::AnchorPosX(*ribbon, kRibbonRestX, kStepSeconds));
   if (auto* group = ribbon->GetComponent<engine::CanvasGroup>()) sequence.Join(tw::Fade(*group, 1, kStepSeconds).From(0));
 }

@@ -27,6 +27,7 @@
 #include "game/core/CameraController.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameResources.h"
+#include "game/core/GameUtils.h"
 #include "game/core/LevelController.h"
 #include "game/core/SaveData.h"
 #include "game/core/SceneRefs.h"
@@ -103,13 +104,6 @@ float UISpawnShop::MultiBuildX(float h, int i, float fromX, float toX) {
   float x = h + direction * offset;
   if (x >= toX || x <= fromX) x = h - direction * offset;
   return std::clamp(x, fromX, std::max(fromX, toX));
-}
-
-float UISpawnShop::CanvasWidth(const engine::Transform* inside) {
-  const engine::Transform* top = inside;
-  while (top && top->parent()) top = top->parent();
-  const auto* rect = dynamic_cast<const engine::RectTransform*>(top);
-  return rect && rect->rect().width > 0 ? rect->rect().width : 1080.0f;
 }
 
 engine::Transform* UISpawnShop::Hologram() const {
@@ -551,7 +545,7 @@ void UISpawnShop::ShowSkinProgress(float delay) {
   if (!shown) return;
   if (auto* rect = dynamic_cast<engine::RectTransform*>(unlockProgress->transform())) {
     const float y = rect->anchoredPosition().y;
-    rect->SetAnchoredPosition({1.5f * CanvasWidth(rect), y});
+    rect->SetAnchoredPosition({1.5f * GameUtils::CanvasWidth(rect), y});
     tw::AnchorPosX(*rect, 0, 0.25f).SetEase(tw::Ease::OutBack, 0.5f).SetDelay(delay);
   }
   engine::Ref<UISpawnShop> self = this;

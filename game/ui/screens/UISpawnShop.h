@@ -115,9 +115,6 @@ class UISpawnShop : public UIPanel {
   // Hammers and coins a throw of `distance` pays.
   static int HammersFor(float distance, float ratio);
   static int CoinsFor(float distance, float ratio);
-  // The width of the screen in the units of the canvas `inside` sits on (what the
-  // screens slide their pieces in from).
-  static float CanvasWidth(const engine::Transform* inside);
 
  private:
   engine::Sequence PlaceMultipleRoutine();
