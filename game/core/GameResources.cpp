@@ -39,11 +39,16 @@ bool GameResources::LoadFromAssets() {
   return ok;
 }
 
-const GunTemplate* GameResources::GetGun(GunType type) const {
+const GunTemplate* GameResources::FindGun(GunType type) const {
   for (const GunTemplate& g : Guns)
     if (g.data.gunType == type) return &g;
-  engine::Log::Warning("Gun not found.");
   return nullptr;
+}
+
+const GunTemplate* GameResources::GetGun(GunType type) const {
+  const GunTemplate* gun = FindGun(type);
+  if (!gun) engine::Log::Warning("Gun not found.");
+  return gun;
 }
 
 const GunTemplate* GameResources::GetGun(int type) const { return GetGun(static_cast<GunType>(type)); }

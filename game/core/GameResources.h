@@ -75,6 +75,8 @@ class GameResources : public engine::Behaviour, public ResourceTemplates {
   bool LoadFromAssets();
   const GunTemplate* GetGun(GunType type) const;
   const GunTemplate* GetGun(int type) const;
+  // As GetGun, without the warning.
+  const GunTemplate* FindGun(GunType type) const;
   void LoadSpawnPrices();
   // Template names that no registered prefab answers to.
   std::vector<std::string> UnresolvedTemplates() const;

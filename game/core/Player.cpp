@@ -1,8 +1,10 @@
 #include "game/core/Player.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
 #include "engine/input/Finger.h"
@@ -109,7 +111,23 @@ void Player::CreateCurrentGun() {
   GameResources* resources = SceneRefs::gameResources().get();
   SaveData* save = GameManager::saveData();
   const GunTemplate* tmpl = resources ? resources->GetGun(save ? save->currentGun : 0) : nullptr;
+  if (!tmpl && resources && save) tmpl = RepairCurrentGun(*resources, *save);
   gun = tmpl ? CreateGun(*tmpl) : nullptr;
+}
+
+const GunTemplate* Player::RepairCurrentGun(const GameResources& resources, SaveData& save) {
+  // A damaged save naming a gun the game lacks would leave the player unable to
+  // throw: take the first owned gun the game has, else the starting gun.
+  const GunTemplate* tmpl = nullptr;
+  for (const auto& [type, owned] : save.unlocks.gunUnlocks)
+    if (!tmpl) tmpl = resources.FindGun(type);
+  if (!tmpl) tmpl = resources.FindGun(static_cast<GunType>(SaveData{}.currentGun));
+  if (!tmpl && !resources.Guns.empty()) tmpl = &resources.Guns.front();
+  if (!tmpl) return nullptr;
+  engine::Log::Warning("The saved gun " + std::to_string(save.currentGun) + " is not in the game; equipping " +
+                       std::to_string(static_cast<int>(tmpl->data.gunType)) + " instead.");
+  save.currentGun = static_cast<int>(tmpl->data.gunType);
+  return tmpl;
 }
 
 void Player::SwitchGun(const GunTemplate* tmpl) {

@@ -17,7 +17,9 @@ class Transform;
 namespace game {
 
 struct GunTemplate;
+struct SaveData;
 class BoxController;
+class GameResources;
 class Gun;
 
 // The character standing behind the launcher and carrying the current gun: a
@@ -65,6 +67,7 @@ class Player : public engine::Behaviour {
   void UpdateBazookaFlag();
   void ClearLauncher();
   Gun* CreateGun(const GunTemplate& tmpl);
+  static const GunTemplate* RepairCurrentGun(const GameResources& resources, SaveData& save);
   float FireRate() const;
   float AimTime() const;
 };

@@ -6,9 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Finger.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Screen.h"
 #include "game/core/Controls.h"
 #include "game/core/GameEvents.h"
+#include "game/core/GameManager.h"
 #include "game/core/Player.h"
 #include "game/physics/BoxController.h"
 #include "game/physics/Gun.h"
@@ -131,6 +133,30 @@ TEST(PlayerControls, WithoutALauncherATouchDoesNotAim) {
   EXPECT_FALSE(player->aiming);
   h.Step(30);
   EXPECT_EQ(player->gun->shotsFired(), 0);
+}
+
+// A damaged save naming a gun the game lacks: the player gets the first owned gun
+// the game has, else the starting gun, keeps the rest of the save and can shoot.
+TEST(PlayerControls, SavedGunTheGameLacksIsReplacedByAnOwnedOne) {
+  struct Case {
+    const char* owned;
+    GunType expected;
+  } cases[] = {{"[99,3,5]", GunType::Shotgun}, {"[99]", GunType::UMP}};
+  for (const Case& c : cases) {
+    GameHarness h;
+    engine::Preferences::SetString("save_game", std::string(R"({"coins":55,"currentGun":99,"unlocks":{"gunUnlocks":)") +
+                                                    R"({"m_keys":)" + c.owned + R"(,"m_values":[true,true,true]}}})");
+    world_test::BootToLevel(h);
+    Player* player = SceneRefs::player().get();
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(player->gun, nullptr) << c.owned;
+    EXPECT_EQ(player->gun->gunType, c.expected) << c.owned;
+    EXPECT_EQ(GameManager::saveData()->currentGun, static_cast<int>(c.expected));
+    EXPECT_EQ(GameManager::saveData()->coins, 55);
+    ASSERT_TRUE(player->currentObstacle);
+    player->gun->Shoot(player->currentObstacle.get());
+    EXPECT_EQ(player->gun->shotsFired(), 1);
+  }
 }
 
 }  // namespace
