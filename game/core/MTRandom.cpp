@@ -167,6 +167,8 @@ void MTRandom::loadState(const std::string& path) {
     std::string mti = field("mti", 0, pos);
     if (mti.empty()) throw std::invalid_argument("missing mti");
     loaded.mti = std::stoi(mti);
+    // Past 625 (never seeded) or below 0, the next draw would read outside the words.
+    if (loaded.mti < 0 || loaded.mti > N + 1) throw std::out_of_range("mti " + mti + " is outside 0 to 625");
     for (auto& w : loaded.mt) {
       std::string v = field("unsignedInt", pos, pos);
       if (v.empty()) throw std::invalid_argument("too few words");

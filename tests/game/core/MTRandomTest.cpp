@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/platform/DataFolder.h"
 #include "game/core/CollectionExtensions.h"
 #include "game/core/MTRandom.h"
 #include "game/core/Utilities.h"
@@ -115,6 +116,36 @@ TEST(MTRandomTest, StateFilesRoundTripAndFailuresKeepTheState) {
   }
   MTRandom fresh(4);
   EXPECT_EQ(c.NextUInt(), fresh.NextUInt());
+}
+
+// A state file whose index lies outside the words is refused, not drawn from.
+TEST(MTRandomTest, StateFileWithAnIndexOutsideTheWordsIsRefused) {
+  testing_support::TempDir dir;
+  auto path = (dir.path() / "mt.xml").string();
+  MTRandom(7).saveState(path);
+  std::string text;
+  ASSERT_TRUE(engine::AtomicFile::Read(path, text));
+  const size_t at = text.find("<mti>") + 5, len = text.find("</mti>") - at;
+  struct Case {
+    const char* mti;
+    bool loads;
+  } cases[] = {{"-1", false}, {"626", false}, {"100000", false}, {"99999999999", false}, {"0", true}, {"625", true}};
+  for (const Case& c : cases) {
+    std::string edited = text;
+    edited.replace(at, len, c.mti);
+    ASSERT_TRUE(engine::AtomicFile::Write(path, edited));
+    MTRandom r(4);
+    bool threw = false;
+    try {
+      r.loadState(path);
+    } catch (const MTRandomLoadStateException& e) {
+      threw = true;
+      EXPECT_EQ(std::string(e.what()).rfind("Failed to load generator state in MTRandom.loadState:\n", 0), 0u);
+    }
+    EXPECT_EQ(threw, !c.loads) << c.mti;
+    if (threw) EXPECT_EQ(r.NextUInt(), MTRandom(4).NextUInt()) << c.mti;
+    else r.NextUInt();
+  }
 }
 
 }  // namespace
