@@ -1,5 +1,6 @@
 #include "game/core/FollowSceneCamera.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 
 namespace game {

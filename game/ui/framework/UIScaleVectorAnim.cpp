@@ -1,5 +1,6 @@
 #include "game/ui/framework/UIScaleVectorAnim.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
