@@ -28,6 +28,7 @@
 #include "engine/rope/RopeRenderer.h"
 #include "engine/rope/RopeSolver.h"
 #include "game/audio/RotateMe.h"
+#include "game/audio/TextureOffset.h"
 #include "game/content/PropMeshes.h"
 #include "game/core/NamedTextures.h"
 #include "game/core/TransformExtensions.h"
@@ -294,7 +295,12 @@ engine::GameObject* ConveyorTemplate() {
   auto* skin = belt->AddComponent<engine::SkinnedMeshRenderer>();
   skin->SetSharedMesh(BeltMesh());
   skin->SetSharedMaterial(TexturedMaterial(kBeltTexture));
-  belt->AddComponent<ConveyorTiling>()->scrollSpeed = -1.2f;
+  // The tiling keeps the texture to the belt's length; the scrolling is the
+  // shared scroller's, added after so its offset is the one drawn.
+  belt->AddComponent<ConveyorTiling>()->scrollSpeed = 0;
+  auto* scroll = belt->AddComponent<TextureOffset>();
+  scroll->offset = {0, -1};
+  scroll->speed = 1.2f;
   conveyor->frameSprite = AddFrame(*model, 1.25f, 0.434f);
   // The sparks run along both rails: the holder's z axis lies along the track.
   engine::GameObject* holder = AddNode(*model, "SparksHolder", {0.436f, 0, 0}, {0, 90, 0});

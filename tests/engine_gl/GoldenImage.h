@@ -18,8 +18,16 @@ struct GoldenResult {
   double differingFraction = 1;
 };
 
-// Beside this header in the source tree (the build passes absolute source paths).
-inline std::filesystem::path GoldenDir() { return std::filesystem::path(__FILE__).parent_path() / "golden"; }
+// Beside this header in the source tree. The build names the folder: a shared
+// compiler cache rewrites source paths relative to the build folder, so __FILE__
+// does not lead there from where the tests run.
+inline std::filesystem::path GoldenDir() {
+#ifdef BOXFLING_GOLDEN_DIR
+  return BOXFLING_GOLDEN_DIR;
+#else
+  return std::filesystem::path(__FILE__).parent_path() / "golden";
+#endif
+}
 
 inline GoldenResult CompareWithGolden(const std::string& name, const std::vector<uint8_t>& rgba, int w, int h,
                                       int tolerance = 8, double maxFraction = 0.005) {

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "game/ui/framework/MathUtils.h"
 
 namespace game {
@@ -117,6 +121,49 @@ void UIPagedScroll::ScrollToPage(int page, bool animate) {
   }
   snapStart = Content->anchoredPosition();
   OnDragStopped.Invoke();
+}
+
+namespace {
+engine::RectTransform* Child(const char* name, engine::Transform* parent, const engine::Color& color) {
+  engine::GameObject* go = engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
+  auto* image = go->AddComponent<engine::Image>();
+  image->color = color;
+  image->raycastTarget = true;
+  return static_cast<engine::RectTransform*>(go->transform());
+}
+}  // namespace
+
+// The red viewport and green content make a carousel built this way easy to
+// spot until it is dressed.
+void UIPagedScroll::AddRequiredElements() {
+  if (ViewPort || Content) {
+    engine::Log::Warning("[AddRequiredElements()] Not executing. Elements already exist.");
+    return;
+  }
+  auto* self = dynamic_cast<engine::RectTransform*>(transform());
+  if (!self) return;
+  const engine::Rect& size = self->rect();
+  engine::Log::Info(engine::Format("({0}, {1})", size.width, size.height));
+
+  engine::RectTransform* viewPort = Child("ViewPort", self, engine::Color::Red());
+  viewPort->SetSizeDelta({size.width * 0.9f, size.height});
+  viewPort->SetAnchoredPosition({0, 0});
+
+  engine::RectTransform* content = Child("Content", viewPort, engine::Color::Green());
+  content->SetAnchors({0, 0.5f}, {0, 0.5f});
+  content->SetPivot({0, 0.5f});
+  content->SetAnchoredPosition({0, 0});
+  auto* row = content->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  row->childControlWidth = false;
+  row->childControlHeight = false;
+  row->childForceExpandWidth = false;
+  row->childForceExpandHeight = true;
+  auto* fitter = content->gameObject()->AddComponent<engine::ContentSizeFitter>();
+  fitter->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+  fitter->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+
+  ViewPort = viewPort;
+  Content = content;
 }
 
 }  // namespace game

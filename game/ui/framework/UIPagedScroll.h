@@ -43,6 +43,8 @@ class UIPagedScroll : public engine::Behaviour,
 
   float GetPageX(int n) const;
   float GetPageY(int n) const;
+  // Builds a viewport and a row content under the widget, for a fresh carousel.
+  void AddRequiredElements();
 
  private:
   bool horizontal() const { return direction == Direction::Horizontal; }

@@ -11,15 +11,20 @@ namespace game {
 void UIScaleVectorAnim::Setup() { transform()->SetLocalScale(startScale); }
 
 engine::tween::Tween UIScaleVectorAnim::CreateAnimation() {
+  YoYoButton* pulse = checkYoyo ? GetComponent<YoYoButton>() : nullptr;
+  if (pulse) {
+    // Stopping the pulse kills the transform's tweens and puts back its resting
+    // scale: done before the grow is built, and the grow still starts where it was set.
+    const engine::Vector3 from = transform()->localScale();
+    pulse->Stop();
+    transform()->SetLocalScale(from);
+  }
   tween = engine::tween::Scale(*transform(), endScale, time);
-  if (checkYoyo) {
-    if (YoYoButton* pulse = GetComponent<YoYoButton>()) {
-      pulse->Stop();
-      engine::Ref<YoYoButton> p = pulse;
-      tween.OnComplete([p] {
-        if (p) p->Play();
-      });
-    }
+  if (pulse) {
+    engine::Ref<YoYoButton> p = pulse;
+    tween.OnComplete([p] {
+      if (p) p->Play();
+    });
   }
   AddCallbacks();
   return tween;

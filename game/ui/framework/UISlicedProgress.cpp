@@ -5,11 +5,13 @@
 
 namespace game {
 
+void UISlicedProgress::TakeRects() {
+  fillRect = dynamic_cast<engine::RectTransform*>(transform());
+  parentRect = fillRect ? dynamic_cast<engine::RectTransform*>(fillRect->parent()) : nullptr;
+}
+
 void UISlicedProgress::SetFill(float value) {
-  if (!fillRect || !parentRect) {
-    fillRect = dynamic_cast<engine::RectTransform*>(transform());
-    parentRect = fillRect ? dynamic_cast<engine::RectTransform*>(fillRect->parent()) : nullptr;
-  }
+  if (!fillRect || !parentRect) TakeRects();
   fill = value;
   if (!fillRect || !parentRect) return;
   const engine::Rect& parent = parentRect->rect();
@@ -19,6 +21,9 @@ void UISlicedProgress::SetFill(float value) {
 }
 
 engine::tween::TweenOf<float> UISlicedProgress::TweenFill(float to, float duration) {
+  // A bar tweened before its first fill still binds the tween to its rectangle,
+  // where KillFill looks for it.
+  if (!fillRect) TakeRects();
   engine::Ref<UISlicedProgress> self = this;
   return engine::tween::To<float>(
       fillRect ? static_cast<const engine::Object*>(fillRect.get()) : this,

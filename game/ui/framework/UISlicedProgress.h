@@ -19,6 +19,9 @@ class UISlicedProgress : public engine::Behaviour {
   engine::tween::TweenOf<float> TweenFill(float to, float duration);
   float GetFill() const { return fill; }
   void KillFill();
+
+ private:
+  void TakeRects();
 };
 
 }  // namespace game

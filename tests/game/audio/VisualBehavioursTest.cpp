@@ -11,17 +11,29 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
+#include "engine/core/Prefab.h"
+#include "engine/physics/PhysicsScene.h"
+#include "engine/render/Animator.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/audio/ActivateByPlatform.h"
 #include "game/audio/AnimationActions.h"
 #include "game/audio/Billboard.h"
+#include "game/audio/CollisionParticleEffects.h"
 #include "game/audio/DisableParticleChild.h"
+#include "game/audio/EffectClear.h"
 #include "game/audio/MoveMe.h"
 #include "game/audio/NormalGizmos.h"
+#include "game/audio/PrefabRing.h"
+#include "game/audio/Random_Anim_Generator.h"
 #include "game/audio/RotateMe.h"
 #include "game/audio/Spinner.h"
 #include "game/audio/TVChannelSwitcher.h"
 #include "game/audio/TextureOffset.h"
+#include "game/audio/Twinkle.h"
 #include "game/core/GameEvents.h"
+#include "game/core/SceneRefs.h"
 #include "support/EngineHarness.h"
 
 using engine::Vector3;
@@ -212,6 +224,160 @@ TEST(DisableParticleChild, ChildrenShowOnlyWhileTheSystemEmits) {
   ps->emission.enabled = true;
   h.Step();
   EXPECT_TRUE(child->activeSelf());
+}
+
+TEST(Twinkle, FadesInAfterItsOwnWaitAndRepeatsEveryWaitPlusASecond) {
+  for (int seed : {1, 2, 3}) {
+    EngineHarness h(seed);
+    auto* star = engine::GameObject::CreateWith<engine::RectTransform>("Star")->AddComponent<engine::Image>();
+    star->color = engine::Color(1, 0, 0, 1);
+    star->gameObject()->AddComponent<game::Twinkle>();
+    h.Step();
+    EXPECT_EQ(star->color, engine::Color(1, 1, 1, 0)) << "white and clear at first";
+    std::vector<int> rises;  // frames where the alpha leaves 0
+    float peak = 0, previous = 0;
+    for (int frame = 1; frame <= 6 * 60; ++frame) {
+      h.Step();
+      if (previous == 0 && star->color.a > 0) rises.push_back(frame);
+      previous = star->color.a;
+      peak = std::max(peak, star->color.a);
+    }
+    ASSERT_GE(rises.size(), 2u) << seed;
+    const float wait = rises[0] / 60.0f;
+    EXPECT_GE(wait, 0.5f - 0.02f) << seed;
+    EXPECT_LE(wait, 1.5f + 0.02f) << seed;
+    EXPECT_NEAR((rises[1] - rises[0]) / 60.0f, wait + 1, 0.04f) << seed;
+    EXPECT_NEAR(peak, 1.0f, 0.02f);
+  }
+}
+
+TEST(CollisionParticleEffects, PlaysTheHitWhereItTouchesOnlyTheLayersInItsMask) {
+  for (int floorLayer : {engine::Layers::Ground, engine::Layers::Default}) {
+    SCOPED_TRACE(floorLayer);
+    EngineHarness h;
+    engine::ParticleSystem* hit = nullptr;
+    h.LoadScene("t", [&] {
+      physics_test::MakeBox("Floor", {0, -0.5f, 0}, {10, 1, 10}, floorLayer);
+      auto* fx = engine::GameObject::Create("Dust");
+      fx->transform()->SetPosition({0, 5, 0});
+      hit = fx->AddComponent<engine::ParticleSystem>();
+      hit->main.playOnAwake = false;
+      auto* ball = engine::GameObject::Create("Ball");
+      ball->transform()->SetPosition({2, 1, 0});
+      ball->AddComponent<engine::SphereCollider>()->SetRadius(0.25f);
+      physics_test::MakeBody(ball);
+      auto* effects = ball->AddComponent<game::CollisionParticleEffects>();
+      effects->hitEffect = hit;
+      effects->layerMask = engine::LayerMask::Of(engine::Layers::Ground);
+    });
+    physics_test::StepFixed(h, 40);
+    if (floorLayer == engine::Layers::Ground) {
+      EXPECT_TRUE(hit->isPlaying());
+      ExpectNear(hit->transform()->position(), {2, 0, 0}, "at the contact, on the floor");
+    } else {
+      EXPECT_FALSE(hit->isPlaying());
+      ExpectNear(hit->transform()->position(), {0, 5, 0}, "left where it was");
+    }
+  }
+}
+
+TEST(EffectClear, EmitRestartsTheTrailClearWipesTrailAndParticles) {
+  EngineHarness h;
+  auto* go = engine::GameObject::Create("Streak");
+  auto* trail = go->AddComponent<engine::TrailRenderer>();
+  trail->time = 10;
+  auto* fxGo = engine::GameObject::Create("Sparks");
+  auto* ps = fxGo->AddComponent<engine::ParticleSystem>();
+  auto* fx = go->AddComponent<game::EffectClear>();
+  fx->trailRenderer = trail;
+  fx->particleSystem = ps;
+  auto move = [&] {
+    for (int i = 0; i < 10; ++i) {
+      go->transform()->SetPosition(go->transform()->position() + Vector3(0.5f, 0, 0));
+      h.Step();
+    }
+  };
+  move();
+  ps->Emit(5);
+  ASSERT_GT(trail->positionCount(), 2);
+  fx->Clear();
+  EXPECT_EQ(trail->positionCount(), 0);
+  EXPECT_EQ(ps->particleCount(), 0);
+  move();
+  EXPECT_EQ(trail->positionCount(), 0) << "not emitting after a clear";
+  fx->Emit();
+  move();
+  EXPECT_GT(trail->positionCount(), 2);
+
+  fx->trailRenderer = nullptr;  // either part may be missing
+  fx->Emit();
+  fx->Clear();
+}
+
+TEST(Random_Anim_Generator, FeedsTheStateRandomNumbersOnlyWhereAsked) {
+  struct Case {
+    bool onEnter, onUpdate;
+  } cases[] = {{true, false}, {false, true}, {false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.onEnter) + std::to_string(c.onUpdate));
+    EngineHarness h;
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddFloat("Random_Float", -1);
+    controller->AddFloat("Random_Float_Unset", -1);
+    auto gen = std::make_shared<game::Random_Anim_Generator>();
+    gen->useEnterState = c.onEnter;
+    gen->useUpdateState = c.onUpdate;
+    controller->AddState("Idle", std::make_shared<engine::AnimationClip>("idle", true)).behaviours.push_back(gen);
+    auto* animator = engine::GameObject::Create("Idler")->AddComponent<engine::Animator>();
+    animator->SetController(controller);
+    std::vector<float> updates;
+    for (int i = 0; i < 5; ++i) {
+      h.Step();
+      updates.push_back(animator->GetFloat("Random_Float_Unset"));
+    }
+    const float entered = animator->GetFloat("Random_Float");
+    if (c.onEnter) {
+      EXPECT_GE(entered, 0.0f);
+      EXPECT_LE(entered, 1.0f);
+    } else {
+      EXPECT_EQ(entered, -1.0f);
+    }
+    for (float u : updates) {
+      if (c.onUpdate) {
+        EXPECT_GE(u, 0.0f);
+        EXPECT_LE(u, 100.0f);
+      } else {
+        EXPECT_EQ(u, -1.0f);
+      }
+    }
+    if (c.onUpdate) {
+      EXPECT_NE(updates.front(), updates.back()) << "a fresh number every frame";
+    }
+  }
+}
+
+TEST(PrefabRing, MakesNamedInactiveCopiesUnderItsParentOrTheTrashBin) {
+  EngineHarness h;
+  engine::Prefab coin("Coin", [] { return engine::GameObject::Create("Coin"); });
+  auto* bin = engine::GameObject::Create("Trash");
+  game::SceneRefs::trashBin() = bin->transform();
+  auto* holder = engine::GameObject::Create("Holder");
+
+  game::PrefabRing given(coin, "Coin", 3, holder->transform());
+  EXPECT_EQ(given.capacity, 3);
+  ASSERT_EQ(given.items.size(), 3u);
+  EXPECT_EQ(given.nextIndex, 0);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(given.items[i]->name, "Coin #" + std::to_string(i));
+    EXPECT_FALSE(given.items[i]->activeSelf());
+    EXPECT_EQ(given.items[i]->transform()->parent(), holder->transform());
+  }
+  game::PrefabRing defaults(coin, "Spare");
+  EXPECT_EQ(defaults.capacity, 10);
+  ASSERT_EQ(defaults.items.size(), 10u);
+  EXPECT_EQ(defaults.items[9]->transform()->parent(), bin->transform());
+  game::PrefabRing none(coin, "None", -2);
+  EXPECT_TRUE(none.items.empty());
 }
 
 }  // namespace

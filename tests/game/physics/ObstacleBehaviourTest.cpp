@@ -7,6 +7,7 @@
 #include "engine/core/Objects.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -66,6 +67,19 @@ TEST(Conveyor, CarriesABoxAlongAndSparksWhileItRides) {
   ASSERT_TRUE(h.StepUntil([&] { return crate->position().x > end + 0.6f; }, 300)) << crate->position().x - end;
   h.Step(2);
   EXPECT_FALSE(conveyor->sparksLeft->isEmitting());
+}
+
+TEST(Conveyor, BeltTextureRunsForwardAndKeepsItsTiling) {
+  GameHarness h;
+  obstacle_test::Boot(h);
+  auto* conveyor = Place<Conveyor>(kConveyorPrefab, TrackX(30));
+  engine::Material* belt = conveyor->beltRenderer->material();
+  h.Step(2);
+  const engine::Vector2 tiling = belt->mainTextureScale();
+  const float before = belt->mainTextureOffset().y;
+  h.Step(30);
+  EXPECT_NEAR(belt->mainTextureOffset().y - before, -0.6f, 0.05f) << "1.2 a second, against the texture's v";
+  EXPECT_EQ(belt->mainTextureScale(), tiling);
 }
 
 TEST(Conveyor, OtherBodiesRideAtHalfTheBeltSpeed) {

@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/UiTestScene.h"
+#include "engine/ui/Image.h"
 #include "game/ui/framework/UIPagedScroll.h"
+#include "support/LogCapture.h"
 
 using namespace game;
 using ui_test::UiScene;
@@ -98,6 +100,30 @@ TEST(PagedScroll, ScrollToPageClampsAndSkipsTheCurrentPage) {
   EXPECT_FLOAT_EQ(c.content->anchoredPosition().x, -2000.0f);
   c.scroll->ScrollToPage(2, true);
   EXPECT_EQ(stops, 1);
+}
+
+TEST(PagedScroll, RequiredElementsAreBuiltOnceAndPage) {
+  testing_support::LogCapture log;
+  UiScene s;
+  auto* widget = s.Centered("Pages", {0, 0}, {1000, 600});
+  auto* scroll = widget->gameObject()->AddComponent<UIPagedScroll>();
+  scroll->AddRequiredElements();
+  ASSERT_TRUE(scroll->ViewPort && scroll->Content);
+  EXPECT_EQ(scroll->ViewPort->parent(), widget);
+  EXPECT_EQ(scroll->Content->parent(), scroll->ViewPort.get());
+  EXPECT_FLOAT_EQ(scroll->ViewPort->rect().width, 900.0f);
+  EXPECT_FLOAT_EQ(scroll->ViewPort->rect().height, 600.0f);
+  EXPECT_TRUE(scroll->Content->GetComponent<engine::Image>()->raycastTarget) << "the content takes the drags";
+  EXPECT_FALSE(log.Contains("[AddRequiredElements()] Not executing. Elements already exist."));
+
+  for (int i = 0; i < 3; ++i) UiScene::Rect("Page", scroll->Content.get(), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {900, 600});
+  s.Frame();
+  scroll->ScrollToPage(2, false);
+  EXPECT_FLOAT_EQ(scroll->Content->anchoredPosition().x, -1800.0f);
+
+  scroll->AddRequiredElements();
+  EXPECT_TRUE(log.Contains("[AddRequiredElements()] Not executing. Elements already exist."));
+  EXPECT_EQ(widget->childCount(), 1) << "nothing built twice";
 }
 
 }  // namespace

@@ -1,15 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTestScene.h"
+#include "engine/ui/Image.h"
 #include "game/ui/framework/UIAnimator.h"
+#include "game/ui/framework/UIBlinker.h"
 #include "game/ui/framework/UIFadeAnim.h"
+#include "game/ui/framework/UIFader.h"
+#include "game/ui/framework/UIMoveAnim.h"
+#include "game/ui/framework/UIMoveBlik.h"
 #include "game/ui/framework/UINoThanksFade.h"
 #include "game/ui/framework/UIScaleAnim.h"
+#include "game/ui/framework/UIScaleVectorAnim.h"
 #include "game/ui/framework/UISiblingDelay.h"
+#include "game/ui/framework/UIUpDownAnim.h"
+#include "game/ui/framework/YoYoButton.h"
 
 using namespace game;
 using ui_test::UiScene;
@@ -148,6 +159,168 @@ TEST(WidgetAnimations, AnimatorComposesElementsThatDoNotPlayThemselves) {
   s.Frame(30);
   EXPECT_FLOAT_EQ(child->transform()->localScale().x, 1.0f);
   EXPECT_EQ(completed, 1);
+}
+
+// The moves, sampled on real time while the game is paused. Each element's
+// easing is linear so the samples read straight off the timeline.
+TEST(WidgetAnimations, MovesPassThroughTheirPositionsOnRealTime) {
+  using Vec = engine::Vector2;
+  struct Sample {
+    int frame;
+    Vec at;
+  };
+  struct Case {
+    const char* name;
+    Vec startsAt;
+    std::function<void(engine::GameObject&)> add;
+    std::vector<Sample> samples;
+  };
+  const Case cases[] = {
+      {"move: wait 0.25 s, out over 0.5 s, then back (two yoyo loops)", {7, 7},
+       [](engine::GameObject& go) {
+         auto* m = go.AddComponent<UIMoveAnim>();
+         m->moveFrom = {0, 0};
+         m->moveTo = {100, 0};
+         m->initialDelay = 0.25f;
+         m->time = 0.5f;
+         m->loopCount = 2;
+       },
+       {{0, {0, 0}}, {12, {0, 0}}, {30, {50, 0}}, {45, {100, 0}}, {60, {50, 0}}, {75, {0, 0}}, {120, {0, 0}}}},
+      {"move to the initial position", {30, 40},
+       [](engine::GameObject& go) {
+         auto* m = go.AddComponent<UIMoveAnim>();
+         m->moveToInitial = true;
+         m->moveFrom = {30, -400};
+       },
+       {{0, {30, -400}}, {30, {30, 40}}}},
+      {"blink: in, hold, on, and again from the start", {7, 7},
+       [](engine::GameObject& go) {
+         auto* b = go.AddComponent<UIMoveBlik>();
+         b->moveFrom = {0, 0};
+         b->moveTo = {0, 100};
+         b->moveTo2 = {0, 300};
+         b->time = 0.25f;
+         b->delayBetween = 0.5f;
+       },
+       {{0, {0, 0}}, {30, {0, 100}}, {59, {0, 243}}, {90, {0, 100}}, {150, {0, 100}}}},
+      {"bob: from where it stands, by the offset and back, for ever", {10, 20},
+       [](engine::GameObject& go) {
+         auto* u = go.AddComponent<UIUpDownAnim>();
+         u->moveTo = {0, 40};
+         u->time = 0.5f;
+       },
+       {{0, {10, 20}}, {15, {10, 40}}, {30, {10, 60}}, {45, {10, 40}}, {60, {10, 20}}, {90, {10, 60}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UiScene s;
+    engine::RectTransform* rect = s.Centered("Widget", c.startsAt, {100, 100});
+    engine::GameObject* go = rect->gameObject();
+    go->SetActive(false);
+    c.add(*go);
+    go->GetComponent<UIElement>()->easing = engine::tween::Ease::Linear;
+    engine::Time::SetTimeScale(0);
+    go->SetActive(true);
+    int frame = 0;
+    for (const Sample& sample : c.samples) {
+      s.Frame(sample.frame - frame);
+      frame = sample.frame;
+      EXPECT_NEAR(rect->anchoredPosition().x, sample.at.x, 1.0f) << "frame " << frame;
+      EXPECT_NEAR(rect->anchoredPosition().y, sample.at.y, 1.0f) << "frame " << frame;
+    }
+    engine::Time::SetTimeScale(1);
+  }
+}
+
+TEST(WidgetAnimations, ContinuousBobCarriesOnAcrossPlaysOtherwiseRestarts) {
+  for (bool continous : {true, false}) {
+    SCOPED_TRACE(continous ? "continous" : "not continous");
+    UiScene s;
+    engine::RectTransform* rect = s.Centered("Claim", {0, 0}, {100, 100});
+    rect->gameObject()->SetActive(false);
+    auto* bob = rect->gameObject()->AddComponent<UIUpDownAnim>();
+    bob->continous = continous;
+    bob->moveFrom = {0, 100};
+    bob->moveTo = {0, 40};
+    bob->time = 0.5f;
+    bob->easing = engine::tween::Ease::Linear;
+    rect->gameObject()->SetActive(true);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().y, 100.0f);
+    s.Frame(15);
+    EXPECT_NEAR(rect->anchoredPosition().y, 120.0f, 1.0f);
+    const engine::tween::Tween first = bob->tween;
+    bob->Play(true);
+    EXPECT_EQ(bob->tween.id() == first.id(), continous);
+    // A kept bob goes on where it is; a new one starts at its offset from there.
+    EXPECT_NEAR(rect->anchoredPosition().y, continous ? 120.0f : 220.0f, 1.0f);
+  }
+}
+
+TEST(WidgetAnimations, ScaleVectorHoldsThePulseUntilItHasGrown) {
+  UiScene s;
+  engine::GameObject* go = Widget(s, "Claim");
+  auto* pulse = go->AddComponent<YoYoButton>();
+  auto* grow = go->AddComponent<UIScaleVectorAnim>();
+  grow->startScale = {0.2f, 0.5f, 1};
+  grow->endScale = {1, 1, 1};
+  grow->checkYoyo = true;
+  grow->time = 0.5f;
+  int completed = 0;
+  grow->OnComplete.AddListener([&] { ++completed; });
+  go->SetActive(true);
+  EXPECT_FLOAT_EQ(go->transform()->localScale().y, 0.5f) << "set up at once";
+  EXPECT_FALSE(pulse->playing) << "the pulse waits";
+  s.Frame(20);
+  EXPECT_FALSE(pulse->playing);
+  s.Frame(15);
+  EXPECT_TRUE(pulse->playing);
+  EXPECT_EQ(completed, 1);
+}
+
+TEST(Blinker, BlinksUntilStoppedThenShowsItsOwnColourAgain) {
+  UiScene s;
+  auto* image = s.Centered("Hint", {0, 0}, {100, 100})->gameObject()->AddComponent<engine::Image>();
+  image->color = engine::Color(0.2f, 0.4f, 0.6f, 1);
+  auto* blinker = image->gameObject()->AddComponent<UIBlinker>();
+  blinker->easing = engine::tween::Ease::Linear;
+  EXPECT_FALSE(blinker->IsActive());
+  blinker->Blink();
+  EXPECT_EQ(image->color, engine::Color::White()) << "starts from `initial`";
+  EXPECT_TRUE(blinker->IsActive());
+  s.Frame(30);
+  EXPECT_NEAR(image->color.g, 0.0f, 0.01f) << "at `to` after `time`";
+  s.Frame(30);
+  EXPECT_NEAR(image->color.g, 1.0f, 0.01f) << "and back";
+  blinker->Blink();  // again: still one blink
+  blinker->Stop();
+  EXPECT_FALSE(blinker->IsActive());
+  EXPECT_EQ(image->color, engine::Color(0.2f, 0.4f, 0.6f, 1));
+}
+
+TEST(Fader, RestartFadeCoversRestartsOnceAndRevealsTheNewScene) {
+  testing_support::EngineHarness h;
+  int builds = 0;
+  h.LoadScene("Level", [&] {
+    ++builds;
+    auto* go = engine::GameObject::CreateWith<engine::RectTransform>("Fade");
+    auto* fader = go->AddComponent<UIFader>();
+    fader->img = go->AddComponent<engine::Image>();
+    fader->fadeDamp = 6;
+  });
+  UIFader* fader = UIFader::Instance();
+  ASSERT_NE(fader, nullptr);
+  fader->Begin();
+  h.Step(10);
+  EXPECT_EQ(builds, 1);
+  const float covering = fader->img->color.a;
+  EXPECT_GT(covering, 0.3f);
+  EXPECT_LT(covering, 1.0f);
+  ASSERT_TRUE(h.StepUntil([&] { return builds == 2; }, 120));
+  h.Step(3);
+  EXPECT_EQ(builds, 2) << "one restart";
+  EXPECT_EQ(UIFader::Instance(), fader) << "the new scene's fader removed itself";
+  EXPECT_FALSE(fader->start);
+  EXPECT_FLOAT_EQ(fader->img->color.a, 0.0f);
 }
 
 }  // namespace

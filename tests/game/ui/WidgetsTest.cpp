@@ -37,6 +37,20 @@ TEST(SlicedProgress, FillIsClampedInLookButKeptAsGiven) {
   EXPECT_NEAR(bar->GetFill(), 0.6f, 0.02f) << "tweens from the fill given, not from the look";
 }
 
+TEST(SlicedProgress, KillFillStopsATweenStartedBeforeAnyFill) {
+  UiScene s;
+  auto* track = s.Centered("Track", {0, 0}, {400, 40});
+  auto* fill = UiScene::Rect("Fill", track, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {0, 40});
+  auto* bar = fill->gameObject()->AddComponent<UISlicedProgress>();
+  bar->TweenFill(1, 1.0f);
+  s.Frame(15);
+  bar->KillFill();
+  const float stopped = bar->GetFill();
+  EXPECT_GT(stopped, 0.0f);
+  s.Frame(30);
+  EXPECT_FLOAT_EQ(bar->GetFill(), stopped);
+}
+
 TEST(ChildToggle, StartsOnItsSiblingIndexAndCyclesOnRealTime) {
   UiScene s;
   auto* parent = s.Centered("Parent", {0, 0}, {10, 10});
