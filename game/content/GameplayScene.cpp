@@ -98,10 +98,10 @@ void BuildGameplayScene() {
   content::BuildFinishPieces();
   engine::GameObject::Create("Controls")->AddComponent<Controls>();
 
-  UIGameplay* hud = BuildGameplayUi();
-
+  // The root wakes before any screen exists: its Awake loads the save, which the
+  // counters and the HUD's loadout read as soon as they are enabled.
   auto* root = engine::GameObject::Create("Gameplay")->AddComponent<Gameplay>();
-  root->uiGameplay = hud;
+  root->uiGameplay = BuildGameplayUi();
   // The settings screen can ask for consent again; it needs a popup when none was adopted yet.
   BuildGdprPopup();
 }

@@ -20,24 +20,25 @@ class HudTest : public ::testing::Test {
   // `scriptedAds`: the ad SDK answers as scripted instead of the desktop stand-in:
   // a rewarded ad is watched to the end when `rewardGranted`, else closed early.
   void Boot(bool scriptedAds = false, bool rewardGranted = true) {
-    if (scriptedAds) {
-      using engine::AdCallback;
-      using engine::AdOperation;
-      using engine::AdStep;
-      ads = std::make_unique<engine::ScriptedAdMediation>();
-      ads->On(AdOperation::InitializeSdk, {AdStep(1, AdCallback::SdkInitialized)});
-      ads->On(AdOperation::LoadRewardedAd, {AdStep(1, AdCallback::RewardedLoaded)});
-      ads->On(AdOperation::LoadInterstitial, {AdStep(1, AdCallback::InterstitialLoaded)});
-      if (rewardGranted)
-        ads->On(AdOperation::ShowRewardedAd, {AdStep(1, AdCallback::RewardedDisplayed),
-                                              AdStep(2, AdCallback::RewardedReceivedReward),
-                                              AdStep(3, AdCallback::RewardedHidden)});
-      else
-        ads->On(AdOperation::ShowRewardedAd,
-                {AdStep(1, AdCallback::RewardedDisplayed), AdStep(2, AdCallback::RewardedHidden)});
-      h.context().SetService<engine::AdMediation>(ads.get());
-    }
+    if (scriptedAds) ScriptAds(rewardGranted);
     ASSERT_GE(h.StepUntilPlaying(), 0);
+  }
+  void ScriptAds(bool rewardGranted) {
+    using engine::AdCallback;
+    using engine::AdOperation;
+    using engine::AdStep;
+    ads = std::make_unique<engine::ScriptedAdMediation>();
+    ads->On(AdOperation::InitializeSdk, {AdStep(1, AdCallback::SdkInitialized)});
+    ads->On(AdOperation::LoadRewardedAd, {AdStep(1, AdCallback::RewardedLoaded)});
+    ads->On(AdOperation::LoadInterstitial, {AdStep(1, AdCallback::InterstitialLoaded)});
+    if (rewardGranted)
+      ads->On(AdOperation::ShowRewardedAd, {AdStep(1, AdCallback::RewardedDisplayed),
+                                            AdStep(2, AdCallback::RewardedReceivedReward),
+                                            AdStep(3, AdCallback::RewardedHidden)});
+    else
+      ads->On(AdOperation::ShowRewardedAd,
+              {AdStep(1, AdCallback::RewardedDisplayed), AdStep(2, AdCallback::RewardedHidden)});
+    h.context().SetService<engine::AdMediation>(ads.get());
   }
   // Reloads the game scene with the saved state as it stands.
   void Reload() {

@@ -10,6 +10,8 @@
 #include "game/core/Player.h"
 #include "game/physics/Gun.h"
 #include "game/publishing/Kelvora.h"
+#include "engine/platform/Preferences.h"
+#include "game/ui/screens/UICurrencies.h"
 #include "game/ui/screens/UILoadoutCell.h"
 #include "game/ui/screens/UIProgressSection.h"
 #include "game/ui/screens/UISlingshotTutorial.h"
@@ -271,6 +273,22 @@ TEST_F(HudTest, NoTrialOfferInSlingshotMode) {
   Kelvora::remoteConfig().launcher_setting = 1;
   g->gameObject()->SetActive(true);
   EXPECT_FALSE(Active(g->trialWeaponButton.get()));
+}
+
+// A run that starts from a stored save shows it in its very first game scene,
+// not only after the first reload.
+TEST_F(HudTest, FirstSceneShowsTheStoredSaveFromItsFirstFrame) {
+  engine::Preferences::SetString("save_game", R"({"level":2,"coins":123,"hammers":11})");
+  ScriptAds(true);
+  ASSERT_TRUE(h.StepUntil([&] { return h.scenesLoaded.size() >= 2; }, 2000));
+  UICurrencies* counters = SceneRefs::uiCurrencies().get();
+  ASSERT_NE(counters, nullptr);
+  EXPECT_EQ(counters->GetCurrency(CurrencyType::Coins)->value->text, "123");
+  EXPECT_EQ(counters->GetCurrency(CurrencyType::Hammers)->value->text, "11");
+
+  ASSERT_GE(h.StepUntilPlaying(), 0);
+  EXPECT_EQ(hud()->loadoutCells.size(), 1u);
+  EXPECT_TRUE(Active(hud()->trialWeaponButton.get())) << "the trial offer needs no reload";
 }
 
 }  // namespace
