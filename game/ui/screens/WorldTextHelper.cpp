@@ -59,7 +59,7 @@ std::shared_ptr<WorldTextHelper::Label> WorldTextHelper::Take(const std::string&
   t->text = text;
   label->world = position;
   t->color = color;
-  t->fontSize = fontSize;
+  t->fontSize = fontSize * fontScale;
   t->gameObject()->SetActive(true);
   engine::tween::Kill(t->rectTransform());
   engine::tween::Kill(t);

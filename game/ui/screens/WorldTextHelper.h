@@ -26,6 +26,9 @@ class WorldTextHelper : public engine::Behaviour {
 
   const engine::Prefab* worldTextPrefab = nullptr;
   int poolSize = 15;
+  // The callers give font sizes of 3D text in the world; the labels are drawn on a
+  // screen canvas, where one world size unit is this many canvas units.
+  float fontScale = 18;
   // Oldest first.
   std::vector<std::shared_ptr<Label>> pool;
 

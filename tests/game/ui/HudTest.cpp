@@ -11,6 +11,8 @@
 #include "game/physics/Gun.h"
 #include "game/publishing/Kelvora.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Screen.h"
+#include "game/ui/screens/WorldTextHelper.h"
 #include "game/ui/screens/UICurrencies.h"
 #include "game/ui/screens/UILoadoutCell.h"
 #include "game/ui/screens/UIProgressSection.h"
@@ -289,6 +291,29 @@ TEST_F(HudTest, FirstSceneShowsTheStoredSaveFromItsFirstFrame) {
   ASSERT_GE(h.StepUntilPlaying(), 0);
   EXPECT_EQ(hud()->loadoutCells.size(), 1u);
   EXPECT_TRUE(Active(hud()->trialWeaponButton.get())) << "the trial offer needs no reload";
+}
+
+// Hit and reward texts are given 3D font sizes; on the screen they must read at
+// phone size and grow with the canvas.
+TEST_F(HudTest, WorldTextsAreReadableAndScaleWithTheScreen) {
+  Boot();
+  WorldTextHelper* texts = SceneRefs::worldTextHelper().get();
+  ASSERT_NE(texts, nullptr);
+  auto capHeightPx = [&](int width, int height) {
+    engine::Screen::SetSize(width, height);
+    h.Step();
+    texts->ShowText("+3 HAMMERS", SceneRefs::levelController()->transform()->position(), 0, 1.5f,
+                    engine::Color::White(), 4);
+    Seconds(0.6);  // the pop-in has settled
+    engine::Text* t = texts->pool.back()->text.get();
+    constexpr float kCapHeightPerEm = 0.72f;  // Lato
+    return t->fontSize * t->transform()->lossyScale().y * kCapHeightPerEm;
+  };
+  const float phone = capHeightPx(540, 960);
+  const float large = capHeightPx(1080, 1920);
+  engine::Screen::SetSize(540, 960);
+  EXPECT_GE(phone, 20);
+  EXPECT_NEAR(large, 2 * phone, 0.5f);
 }
 
 }  // namespace
