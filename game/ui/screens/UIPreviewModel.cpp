@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/audio/ObjectSounds.h"
 #include "game/core/TransformExtensions.h"
@@ -35,6 +36,21 @@ void UIPreviewModel::SetStencilRef(engine::GameObject* copy, int stencilRef) {
   if (!copy) return;
   for (auto* r : copy->GetComponentsInChildren<engine::MeshRenderer>(true))
     if (engine::Material* m = r->material()) m->SetFloat("_StencilRef", static_cast<float>(stencilRef));
+}
+
+void UIPreviewModel::BorrowLook(const engine::Prefab& look, engine::MeshFilter& filter,
+                                engine::MeshRenderer& renderer) {
+  engine::GameObject* stand = engine::GameObject::Create("[PreviewStand]");
+  stand->SetActive(false);
+  if (engine::GameObject* copy = engine::Instantiate(look, stand->transform())) {
+    engine::MeshRenderer* source = copy->GetComponentInChildren<engine::MeshRenderer>(true);
+    engine::MeshFilter* mesh = source ? source->GetComponent<engine::MeshFilter>() : nullptr;
+    if (mesh && mesh->sharedMesh()) {
+      filter.SetSharedMesh(mesh->sharedMesh());
+      renderer.SetSharedMaterial(source->sharedMaterialPtr());
+    }
+  }
+  engine::DestroyImmediate(stand);
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 namespace engine {
 class GameObject;
+class MeshFilter;
+class MeshRenderer;
 class Prefab;
 class Transform;
 }  // namespace engine
@@ -18,6 +20,10 @@ class UIPreviewModel {
   static engine::GameObject* Create(const engine::Prefab& prefab, engine::Transform* parent, int layer);
   // "_StencilRef" on every mesh renderer's own material of the copy.
   static void SetStencilRef(engine::GameObject* copy, int stencilRef);
+  // A box skin that is a template of its own carries its look in its mesh and
+  // material: the preview's renderer takes those of the template's first renderer.
+  // Nothing of the template wakes, and nothing changes when it has no mesh.
+  static void BorrowLook(const engine::Prefab& look, engine::MeshFilter& filter, engine::MeshRenderer& renderer);
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/core/SceneRefs.h"
 #include "game/physics/BoxController.h"
 #include "game/ui/screens/PrizeReveal.h"
+#include "game/ui/screens/UIPreviewModel.h"
 #include "game/ui/screens/WatchAdButton.h"
 
 namespace game {
@@ -59,7 +60,8 @@ void UISkinUnlocked::ShowSkin() {
     if (engine::Material* material = boxMeshRenderer->material())
       material->SetMainTexture(NamedTextures::Find(skin.skin));
   }
-  ShowTemplateLook(skin.throwable.get());
+  if (const engine::Prefab* look = skin.throwable.get(); look && boxMeshFilter && boxMeshRenderer)
+    UIPreviewModel::BorrowLook(*look, *boxMeshFilter, *boxMeshRenderer);
   struct Look {
     Rarity rarity;
     const char* text;
@@ -73,22 +75,6 @@ void UISkinUnlocked::ShowSkin() {
     if (rarityText) rarityText->text = look.text;
     if (gradientBg) gradientBg->sprite = look.background;
   }
-}
-
-// Skins that are box templates of their own carry their look in their mesh: the
-// preview borrows it from a copy that is gone by the end of the frame.
-void UISkinUnlocked::ShowTemplateLook(const engine::Prefab* look) {
-  if (!look || !boxMeshFilter || !boxMeshRenderer) return;
-  engine::GameObject* copy = engine::Instantiate(*look, nullptr, false);
-  if (!copy) return;
-  copy->SetActive(false);
-  engine::MeshRenderer* source = copy->GetComponentInChildren<engine::MeshRenderer>(true);
-  engine::MeshFilter* mesh = source ? source->GetComponent<engine::MeshFilter>() : nullptr;
-  if (mesh && mesh->sharedMesh()) {
-    boxMeshFilter->SetSharedMesh(mesh->sharedMesh());
-    boxMeshRenderer->SetSharedMaterial(source->sharedMaterialPtr());
-  }
-  engine::Destroy(copy);
 }
 
 void UISkinUnlocked::AnimateIn() {

@@ -59,9 +59,6 @@ class UISkinUnlocked : public UIPanel {
   void AnimateIn();
   void EnableButtons();
   void OnSkinRewarded();
-
- private:
-  void ShowTemplateLook(const engine::Prefab* look);
 };
 
 }  // namespace game

@@ -24,6 +24,7 @@
 #include "game/ui/screens/FlyingCurrency.h"
 #include "game/ui/screens/PrizeReveal.h"
 #include "game/ui/screens/UICurrencies.h"
+#include "game/ui/screens/UIPreviewModel.h"
 #include "game/ui/screens/WatchAdButton.h"
 
 namespace game {
@@ -109,6 +110,9 @@ void UISlotMachineReward::SetupBoxSkin(int skinIndex, bool forced) {
   if (known && boxMeshRenderer)
     if (engine::Material* material = boxMeshRenderer->material())
       material->SetMainTexture(NamedTextures::Find(resources->boxSkins[static_cast<size_t>(skinIndex)].skin));
+  if (known && boxMeshFilter && boxMeshRenderer)
+    if (const engine::Prefab* look = resources->boxSkins[static_cast<size_t>(skinIndex)].throwable.get())
+      UIPreviewModel::BorrowLook(*look, *boxMeshFilter, *boxMeshRenderer);
   forcedPrize = forced;
   HideSpinAgain();
   if (titleText) titleText->text = "BOX SKIN";

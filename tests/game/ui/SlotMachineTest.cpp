@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "engine/core/Layers.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
+#include "engine/core/Prefab.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/services/DesktopAdMediation.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameEvents.h"
@@ -168,6 +171,23 @@ TEST_F(SlotMachineFixture, ItemPrizesAreUnlockedAndShown) {
   EXPECT_NE(save->unlocks.SelectedSkin(), 0);
   EXPECT_TRUE(save->unlocks.IsSkinUnlocked(save->unlocks.SelectedSkin()));
   EXPECT_FALSE(prize->forcedPrize);
+}
+
+// The prize box wears the won skin's own model, not a plain box with a texture name.
+TEST_F(SlotMachineFixture, TheBoxSkinPrizeShowsEachSkinsOwnLook) {
+  const auto& skins = SceneRefs::gameResources()->boxSkins;
+  ASSERT_GT(skins.size(), 1u);
+  std::set<const engine::Mesh*> shown;
+  for (size_t i = 0; i < skins.size(); ++i) {
+    ASSERT_NE(skins[i].throwable.get(), nullptr);
+    engine::GameObject* model = engine::Instantiate(*skins[i].throwable.get());
+    const engine::MeshFilter* own = model->GetComponentInChildren<engine::MeshFilter>(true);
+    prize->SetupBoxSkin(static_cast<int>(i), false);
+    EXPECT_EQ(prize->boxMeshFilter->sharedMesh().get(), own->sharedMesh().get()) << "skin " << i;
+    shown.insert(prize->boxMeshFilter->sharedMesh().get());
+    engine::DestroyImmediate(model);
+  }
+  EXPECT_EQ(shown.size(), skins.size());
 }
 
 TEST_F(SlotMachineFixture, NoSkinLeftPaysAllCoinsInstead) {
