@@ -190,11 +190,16 @@ void SlotMachine::GiveCoins(int amount) {
   ShowPrize();
 }
 
+void SlotMachine::GiveCoinsInstead(bool forced) {
+  GiveCoins(data.allCoins);
+  if (UISlotMachineReward* panel = Panel(); panel && forced) panel->forcedPrize = true;
+}
+
 void SlotMachine::GiveBoxSkin(bool forced) {
   int index = 0;
   data.GetRandomBoxSkin(index);
   if (index <= 0) {
-    GiveCoins(data.allCoins);
+    GiveCoinsInstead(forced);
     return;
   }
   if (UISlotMachineReward* panel = Panel()) panel->SetupBoxSkin(index, forced);
@@ -207,7 +212,7 @@ void SlotMachine::GiveBoxSkin(bool forced) {
 void SlotMachine::GiveGun(bool forced, const GunTemplate* gun) {
   if (!gun) gun = data.GetRandomGun();
   if (!gun) {
-    GiveCoins(data.allCoins);
+    GiveCoinsInstead(forced);
     return;
   }
   if (UISlotMachineReward* panel = Panel()) panel->SetupWeapon(*gun, forced);
@@ -218,7 +223,7 @@ void SlotMachine::GiveGun(bool forced, const GunTemplate* gun) {
 void SlotMachine::GiveCharacter() {
   const Character* c = data.GetRandomCharacter();
   if (!c) {
-    GiveCoins(data.allCoins);
+    GiveCoinsInstead(false);
     return;
   }
   if (UISlotMachineReward* panel = Panel()) panel->SetupCharacter(*c);

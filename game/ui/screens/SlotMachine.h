@@ -59,6 +59,9 @@ class SlotMachine : public engine::Behaviour {
   void GiveCharacter();
   void GiveFirstBoxSkin();
   void GiveFirstGun();
+  // The prize that is left when an item prize has nothing to give. A forced first
+  // prize keeps its Claim: back to the throw, never the finish of a world not thrown.
+  void GiveCoinsInstead(bool forced);
 
  private:
   UISlotMachineReward* Panel();

@@ -216,6 +216,25 @@ TEST_F(SlotMachineFixture, EnteringWorldThreeHandsOutTheFirstSkinOnceAndItsClaim
   EXPECT_FALSE(PrizeOpen()) << "once per save";
 }
 
+// With every skin owned the first-skin prize pays coins instead, and its Claim
+// still goes back to the throw: no world is completed without one.
+TEST_F(SlotMachineFixture, AFirstPrizeWithNothingToGivePaysCoinsAndReturnsToTheThrow) {
+  save->unlocks.UnlockAllSkins();
+  const int coins = save->coins;
+  Reload(3);
+  ASSERT_TRUE(h.StepUntil([&] { return PrizeOpen(); }, 120));
+  EXPECT_EQ(prize->titleText->text, "COINS");
+  EXPECT_EQ(save->coins, coins + machine->data.allCoins);
+  int completed = 0;
+  auto handle = GameEvents::levelCompleted() += [&] { ++completed; };
+  prize->ClaimButton();
+  h.Step(60);
+  GameEvents::levelCompleted() -= handle;
+  EXPECT_EQ(completed, 0);
+  EXPECT_EQ(save->world, 3);
+  EXPECT_TRUE(SceneRefs::uiController()->uiGameplay->gameObject()->activeSelf());
+}
+
 TEST_F(SlotMachineFixture, EnteringWorldFourWithTheCraneGivesTheM16) {
   Reload(4);
   ASSERT_TRUE(h.StepUntil([&] { return PrizeOpen(); }, 120));
