@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/ui/Sprites.h"
+#include "game/content/ui/SpritePainter.h"
 
 namespace game::content {
 namespace {
@@ -16,69 +17,13 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-// A small RGBA painter: shapes are signed distances, edges antialiased over a pixel.
-class Painter {
- public:
-  Painter(int w, int h) : w_(w), h_(h), px_(static_cast<size_t>(w * h), Color(0, 0, 0, 0)) {}
-
-  // `distance` < 0 inside; `color` may vary with the point (gradients).
-  void Paint(const std::function<float(Vector2)>& distance, const std::function<Color(Vector2)>& color) {
-    for (int y = 0; y < h_; ++y)
-      for (int x = 0; x < w_; ++x) {
-        const Vector2 p(x + 0.5f, y + 0.5f);
-        const float cover = std::clamp(0.5f - distance(p), 0.0f, 1.0f);
-        if (cover <= 0) continue;
-        Color c = color(p);
-        c.a *= cover;
-        Color& d = px_[static_cast<size_t>(y * w_ + x)];
-        const float a = c.a + d.a * (1 - c.a);
-        if (a <= 0) continue;
-        d = Color((c.r * c.a + d.r * d.a * (1 - c.a)) / a, (c.g * c.a + d.g * d.a * (1 - c.a)) / a,
-                  (c.b * c.a + d.b * d.a * (1 - c.a)) / a, a);
-      }
-  }
-  void Paint(const std::function<float(Vector2)>& distance, const Color& color) {
-    Paint(distance, [color](Vector2) { return color; });
-  }
-
-  const engine::Sprite* Register(const std::string& name, const engine::Vector4& border = engine::Vector4(0)) const {
-    std::vector<uint8_t> bytes(px_.size() * 4);
-    for (size_t i = 0; i < px_.size(); ++i) {
-      const Color& c = px_[i];
-      const float rgba[4] = {c.r, c.g, c.b, c.a};
-      for (int k = 0; k < 4; ++k) bytes[i * 4 + k] = static_cast<uint8_t>(std::lround(std::clamp(rgba[k], 0.0f, 1.0f) * 255));
-    }
-    return engine::Sprites::Register(name, w_, h_, bytes.data(), border);
-  }
-
-  float width() const { return static_cast<float>(w_); }
-  float height() const { return static_cast<float>(h_); }
-
- private:
-  int w_, h_;
-  std::vector<Color> px_;
-};
-
-float RoundRect(Vector2 p, Vector2 min, Vector2 max, float r) {
-  const Vector2 c = (min + max) * 0.5f, half = (max - min) * 0.5f - Vector2(r);
-  const Vector2 q = glm::abs(p - c) - half;
-  return glm::length(glm::max(q, Vector2(0))) + std::min(std::max(q.x, q.y), 0.0f) - r;
-}
-
-float Circle(Vector2 p, Vector2 c, float r) { return glm::length(p - c) - r; }
-
-float Capsule(Vector2 p, Vector2 a, Vector2 b, float r) {
-  const Vector2 pa = p - a, ba = b - a;
-  const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-  return glm::length(pa - ba * h) - r;
-}
-
-Color Mix(const Color& a, const Color& b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-Color Lighter(const Color& c, float t) { return Mix(c, Color::White(), t); }
-Color Darker(const Color& c, float t) { return Mix(c, Color::Black(), t); }
+using Painter = SpritePainter;
+constexpr auto RoundRect = &SpritePainter::RoundRect;
+constexpr auto Circle = &SpritePainter::Circle;
+constexpr auto Capsule = &SpritePainter::Capsule;
+constexpr auto Mix = &SpritePainter::Mix;
+constexpr auto Lighter = &SpritePainter::Lighter;
+constexpr auto Darker = &SpritePainter::Darker;
 
 // A rounded cell: a darker lip under a top-lit face; selected cells get a white ring.
 void CellBackground(const std::string& name, const Color& base, bool selected) {

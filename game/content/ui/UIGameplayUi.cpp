@@ -18,6 +18,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/content/UiStyle.h"
 #include "game/content/ui/GunCellsUi.h"
+#include "game/content/ui/GunSprites.h"
 #include "game/core/GameResources.h"
 #include "game/core/SceneRefs.h"
 #include "game/ui/framework/ButtonScale.h"
@@ -223,7 +224,9 @@ void BuildAdOffers(RectTransform* hud, UIGameplay* gameplay) {
   UiStyle::Picture(UiStyle::Node("Mark", ad, {0, 0.5f}, {34, 0}, {40, 40}), "icon_smart_display", UiStyle::Paper());
   gameplay->trialWeaponName = UiStyle::Label(UiStyle::Fill("Name", ad, {60, 0}, {-10, 3}), "", 30, UiStyle::Paper(),
                                              UiStyle::TitleFont());
-  UiStyle::Picture(UiStyle::Node("Gun", trial, {0.5f, 0.5f}, {0, 18}, {120, 120}), "icon_gps_fixed", UiStyle::Paper());
+  // The offered gun's own picture replaces this one when the offer is made.
+  content::RegisterGunSprites();
+  UiStyle::Picture(UiStyle::Node("Gun", trial, {0.5f, 0.5f}, {0, 22}, {220, 110}), "icon_gun_ump", Color::White());
   auto* button = trial->gameObject()->AddComponent<engine::Button>();
   button->targetGraphic = faceImage;
   trial->gameObject()->AddComponent<ButtonScale>()->useCutomScale = true;

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprites.h"
+#include "game/core/GameResources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -230,6 +234,14 @@ TEST_F(HudTest, TrialWeaponOfferedWithAReadyAdAndEquippedWhenWatched) {
   ASSERT_TRUE(h.StepUntil([] { return GameManager::IsRewardedAvailable(UIGameplay::kTrialPlacement); }, 300));
   g->gameObject()->SetActive(true);
   ASSERT_TRUE(Active(g->trialWeaponButton.get()));
+  // The card shows the offered gun's own picture.
+  const GunData* offered = nullptr;
+  for (const GunData& gun : g->trialGuns)
+    if (gun.name == g->trialWeaponName->text) offered = &gun;
+  ASSERT_NE(offered, nullptr);
+  engine::Transform* card = g->trialWeaponButton.get();
+  EXPECT_EQ(card->GetChild(card->childCount() - 1)->GetComponent<engine::Image>()->sprite,
+            engine::Sprites::Find(offered->sprite));
   g->trialWeaponButton->GetComponent<engine::Button>()->Press();
   EXPECT_FALSE(Active(g->trialWeaponButton.get()));
   h.Step(10);
@@ -244,6 +256,17 @@ TEST_F(HudTest, TrialWeaponOfferedWithAReadyAdAndEquippedWhenWatched) {
   g->gameObject()->SetActive(false);
   g->gameObject()->SetActive(true);
   EXPECT_FALSE(Active(g->trialWeaponButton.get()));
+}
+
+TEST_F(HudTest, EveryGunHasAPictureOfItsOwn) {
+  Boot();
+  std::set<const engine::Sprite*> pictures;
+  for (const GunTemplate& gun : SceneRefs::gameResources()->Guns) {
+    const engine::Sprite* sprite = engine::Sprites::Find(gun.data.sprite);
+    EXPECT_NE(sprite, nullptr) << gun.data.sprite;
+    pictures.insert(sprite);
+  }
+  EXPECT_EQ(pictures.size(), SceneRefs::gameResources()->Guns.size());
 }
 
 TEST_F(HudTest, CancelledTrialAdChangesNothing) {
