@@ -79,6 +79,11 @@ class Runtime {
   // Fixed steps run in the most recent frame.
   int lastFixedSteps() const { return lastFixedSteps_; }
 
+  // The process's exit status: non-zero once a subsystem could not do what the
+  // run was asked for (a screenshot that could not be written).
+  int exitStatus() const { return exitStatus_; }
+  void SetExitStatus(int status) { exitStatus_ = status; }
+
  private:
   void RunHooks(FramePhase phase);
   void AdvanceClocks(double unscaledDelta);
@@ -94,6 +99,7 @@ class Runtime {
   std::vector<std::shared_ptr<void>> modules_;
   std::vector<std::function<void(bool)>> pauseListeners_;
   int lastFixedSteps_ = 0;
+  int exitStatus_ = 0;
 };
 
 }  // namespace engine

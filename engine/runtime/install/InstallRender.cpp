@@ -44,14 +44,15 @@ std::unique_ptr<RenderDevice> OpenDevice(Runtime& runtime) {
   return std::make_unique<GlRenderDevice>(kept, offscreen);
 }
 
-void WriteScreenshot(RenderDevice& device, const std::string& path) {
+bool WriteScreenshot(RenderDevice& device, const std::string& path) {
   std::vector<uint8_t> pixels;
   int w = 0, h = 0;
   if (device.ReadPixels(pixels, w, h) && ImageFile::WritePng(path, w, h, pixels.data())) {
     Log::Info("screenshot written to " + path);
-  } else {
-    Log::Error("could not write the screenshot " + path);
+    return true;
   }
+  Log::Error("could not write the screenshot " + path);
+  return false;
 }
 
 }  // namespace
@@ -78,10 +79,11 @@ void InstallRender(Runtime& runtime) {
   });
   if (o.screenshotPath.empty()) return;
   auto written = std::make_shared<bool>(false);
-  runtime.AddHook(FramePhase::Render, [renderer, written, path = o.screenshotPath, frame = o.screenshotFrame] {
+  Runtime* owner = &runtime;
+  runtime.AddHook(FramePhase::Render, [owner, renderer, written, path = o.screenshotPath, frame = o.screenshotFrame] {
     if (*written || Time::frameCount() < frame) return;
     *written = true;
-    WriteScreenshot(renderer->device(), path);
+    if (!WriteScreenshot(renderer->device(), path)) owner->SetExitStatus(1);
     Application::Quit();
   });
 }
