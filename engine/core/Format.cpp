@@ -1,7 +1,7 @@
 #include "engine/core/Format.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace engine {
@@ -10,11 +10,15 @@ namespace {
 // Decimal digits of |v| rounded half away from zero to `decimals` places.
 // Returns integer digits and fraction digits separately.
 void RoundedDigits(double v, int decimals, std::string& intPart, std::string& fracPart) {
-  char buf[512];
-  // glibc prints the exact binary value; 40 extra places are far beyond any float's.
-  std::snprintf(buf, sizeof(buf), "%.*f", decimals + 40, std::fabs(v));
-  std::string s(buf);
+  // The exact binary value with 40 places beyond the rounding one, far beyond any
+  // float's; to_chars never reads the C locale, so the point is always '.'.
+  // Room for a double's 309 integer digits, the point and the places.
+  const int places = decimals + 40;
+  std::string s(static_cast<size_t>(312 + places), '\0');
+  auto [end, ec] = std::to_chars(s.data(), s.data() + s.size(), std::fabs(v), std::chars_format::fixed, places);
+  s.resize(ec == std::errc{} ? static_cast<size_t>(end - s.data()) : 0);
   size_t dot = s.find('.');
+  if (dot == std::string::npos) s = "0." + std::string(static_cast<size_t>(places), '0'), dot = 1;
   std::string ip = s.substr(0, dot);
   std::string fp = s.substr(dot + 1);
   bool roundUp = fp[static_cast<size_t>(decimals)] >= '5';
@@ -81,9 +85,9 @@ std::string General(double v, int precision) {
   if (exponent >= precision || exponent < -4) {
     std::string mant = sig.substr(0, 1);
     if (sig.size() > 1) mant += "." + sig.substr(1);
-    char e[16];
-    std::snprintf(e, sizeof(e), "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    return sign + mant + e;
+    std::string e = std::to_string(std::abs(exponent));
+    if (e.size() < 2) e.insert(e.begin(), '0');
+    return sign + mant + "E" + (exponent < 0 ? "-" : "+") + e;
   }
   if (exponent < 0) return sign + "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + sig;
   std::string intDigits = sig.substr(0, std::min(sig.size(), static_cast<size_t>(exponent + 1)));
@@ -144,10 +148,11 @@ std::string ToString(int v) { return std::to_string(v); }
 std::string ToString(long long v) { return std::to_string(v); }
 
 std::string ToString(double v, std::string_view format, bool isFloat) {
+  if (!std::isfinite(v)) return General(v, 7);
   if (format.empty() || format == "G" || format == "g") return isFloat ? General(v, 7) : General(v, 15);
   char k = format[0];
   bool standard = format.size() <= 3 && std::string_view("FfNnGgDdPp").find(k) != std::string_view::npos &&
-                  (format.size() == 1 || std::isdigit(static_cast<unsigned char>(format[1])));
+                  (format.size() == 1 || (format[1] >= '0' && format[1] <= '9'));
   if (standard) {
     int n = format.size() > 1 ? std::atoi(std::string(format.substr(1)).c_str()) : -1;
     switch (k) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "engine/core/Event.h"
 #include "engine/core/Format.h"
@@ -32,8 +35,32 @@ TEST(FormatTest, FixedAndCustomFormatsRoundHalvesAwayFromZero) {
       {1.05, "F1", "1.1"},       {3.0, "F2", "3.00"},     {12.34, "0.0", "12.3"}, {12.35, "0.", "12"},
       {0.5, "0.", "1"},          {1234567, "N0", "1,234,567"}, {7, "D3", "007"},  {-0.04, "F1", "0.0"},
       {3.14159, "#.##", "3.14"}, {3.1, "0.00", "3.10"},   {99.95, "F1", "100.0"},
+      {std::nan(""), "0.000", "NaN"}, {-INFINITY, "N2", "-Infinity"},
   };
   for (auto& c : cases) EXPECT_EQ(ToString(c.v, c.format), c.text) << c.v << " " << c.format;
+}
+
+// Texts are the same whatever number locale the player's system has.
+TEST(FormatTest, NumbersIgnoreTheCLocale) {
+  // The build makes one in its tree; glibc reads LOCPATH at every setlocale.
+  ::setenv("LOCPATH", BOXFLING_TEST_LOCALES, 1);
+  const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+  const char* comma = nullptr;
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "ru_RU.UTF-8"}) {
+    if (std::setlocale(LC_NUMERIC, name)) {
+      comma = name;
+      break;
+    }
+  }
+  if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  const std::string fixed = ToString(1234.5, "F2"), general = ToString(1.9f), custom = ToString(0.25, "0.0");
+  const std::string composite = Format("{0:N1}", 1234.56);
+  std::setlocale(LC_NUMERIC, before.c_str());
+  ::unsetenv("LOCPATH");
+  EXPECT_EQ(fixed, "1234.50") << comma;
+  EXPECT_EQ(general, "1.9") << comma;
+  EXPECT_EQ(custom, "0.3") << comma;
+  EXPECT_EQ(composite, "1,234.6") << comma;
 }
 
 TEST(FormatTest, CompositePlaceholders) {
