@@ -18,6 +18,7 @@
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
 #include "game/content/UiStyle.h"
+#include "game/content/ui/ScreenMotion.h"
 #include "game/ui/framework/ButtonScale.h"
 #include "game/ui/screens/UIInventoryCell.h"
 #include "game/ui/screens/UILoadoutCell.h"
@@ -179,6 +180,8 @@ GameObject* BuildLoadoutCell() {
 GameObject* BuildShopCell() {
   auto* cell = BuildCard<UIShopCell>("UIShopCell", {290, 350}, 195);
   auto* root = static_cast<RectTransform*>(cell->transform());
+  // The shop's cells arrive one after another as the panel rises.
+  screen_motion::StaggeredIn(root, 0.15f, 0.05f);
   // The shop poses its models a little higher, above the price.
   auto* holder = static_cast<RectTransform*>(cell->weaponHolder.get());
   holder->SetAnchoredPosition({0, 70});

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/UiStyle.h"
 #include "game/content/ui/RewardUi.h"
+#include "game/content/ui/ScreenMotion.h"
 #include "game/ui/screens/UIHighscore.h"
 #include "game/ui/screens/WatchAdButton.h"
 
@@ -56,6 +57,8 @@ void BuildReward(UIHighscore* panel, RectTransform* card) {
   RectTransform* well = UiStyle::Node("Reward", card, {0.5f, 0.5f}, {0, -135}, {560, 190});
   UiStyle::Picture(well, UiStyle::kRadiusLarge, Color::Hex(0xFFF3D6));
   panel->rewardIcon = reward_ui::GlowIcon(well, "RewardIcon", "coin", {-150, 0}, 150, Color(1, 0.8f, 0.2f, 0.6f));
+  screen_motion::Sparkles(static_cast<RectTransform*>(panel->rewardIcon->transform()->parent()), 100, 70);
+  screen_motion::ScaleIn(well, 0.55f);
   panel->rewardValueText =
       UiStyle::Label(UiStyle::Node("Value", well, {0.5f, 0.5f}, {70, 4}, {320, 150}), "+10", UiStyle::kTitleSize * 1.2f,
                      Color::Hex(0xE08A00), UiStyle::TitleFont());
@@ -74,6 +77,7 @@ void BuildButtons(UIHighscore* panel, RectTransform* card) {
       UiStyle::MakeButton(card, "ClaimButton", "CLAIM", Style::Primary, {0.5f, 0}, {0, 170}, {520, UiStyle::kButtonHeight});
   OnClick(claim, "Claim", panel, [](UIHighscore& p) { p.Claim(); });
   panel->claimBtn = claim;
+  screen_motion::Bob(static_cast<RectTransform*>(claim->transform()));
 
   WatchAdButton* ad = UiStyle::AdButton(card, "AdClaimButton", "CLAIM x5", {0.5f, 0}, {0, 200},
                                         {600, UiStyle::kButtonHeight});
@@ -83,6 +87,7 @@ void BuildButtons(UIHighscore* panel, RectTransform* card) {
 
   engine::Button* decline = reward_ui::TextButton(card, "NoThanks", "NO THANKS", {0.5f, 0}, {0, 60});
   OnClick(decline, "OnNoThanks", panel, [](UIHighscore& p) { p.OnNoThanks(); });
+  screen_motion::LateNoThanks(static_cast<RectTransform*>(decline->transform()));
   decline->gameObject()->SetActive(false);
   panel->noThanks = decline->gameObject();
 }
@@ -94,6 +99,8 @@ UIHighscore* BuildHighscoreUi(engine::Transform* canvas) {
   auto* panel = root->gameObject()->AddComponent<UIHighscore>();
   RectTransform* card = UiStyle::Card(root, "Card", {880, 1060}, {0, -40});
   UiStyle::Ribbon(card, "GREAT THROW!", 780, UiStyle::Orange());
+  screen_motion::PopIn(card);
+  screen_motion::DropIn(static_cast<RectTransform*>(card->Find("Ribbon")), 0.1f);
   BuildRows(panel, card);
   BuildReward(panel, card);
   BuildButtons(panel, card);

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/UiStyle.h"
+#include "game/content/ui/ScreenMotion.h"
 #include "game/ui/framework/BackButton.h"
 #include "game/ui/framework/ButtonScale.h"
 #include "game/ui/screens/UISettings.h"
@@ -52,6 +53,7 @@ engine::GameObject* ToggleRow(RectTransform* card, const char* name, const char*
   button->transition = engine::Selectable::Transition::None;
   row->gameObject()->AddComponent<ButtonScale>()->useCutomScale = true;
   button->onClick->AddPersistentListener(name, std::move(onClick));
+  screen_motion::StaggeredIn(row, 0.05f);
   return row->gameObject();
 }
 
@@ -80,6 +82,9 @@ UISettings* BuildSettingsScreen(engine::Transform* canvas) {
   privacy->onClick->AddPersistentListener("OnWithdraw", [ref] {
     if (ref) ref->OnWithdraw();
   });
+  screen_motion::StaggeredIn(static_cast<RectTransform*>(privacy->transform()), 0.05f);
+  screen_motion::PopIn(screen.card);
+  screen_motion::DropIn(static_cast<RectTransform*>(screen.card->Find("Ribbon")), 0.1f);
   UiStyle::Label(UiStyle::Node("Version", screen.card, {0.5f, 0}, {0, 70}, {700, 60}), "Thanks for playing!",
                  UiStyle::kSmallSize, UiStyle::InkSoft(), UiStyle::BodyFont());
   screen.root->SetActive(false);

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/PropMeshes.h"
 #include "game/content/UiStyle.h"
+#include "game/content/ui/ScreenMotion.h"
 #include "game/ui/screens/UISkinUnlocked.h"
 #include "game/ui/screens/WatchAdButton.h"
 
@@ -77,8 +78,10 @@ RectTransform* TitleRibbon(RectTransform* parent, const char* name, const char* 
 void BuildPreview(UISkinUnlocked* panel, RectTransform* root) {
   RectTransform* preview = UiStyle::Node("PreviewHolder", root, {0.5f, 0.5f}, {0, 0}, {10, 10});
   panel->previewHolder = preview;
+  screen_motion::Sunburst(preview, 1500, Color(1, 1, 1, 0.16f));
   RectTransform* glow = UiStyle::Node("Glow", preview, {0.5f, 0.5f}, {0, 40}, {980, 980});
   UiStyle::Picture(glow, "glow", Color(1, 1, 1, 0.55f));
+  screen_motion::Sparkles(preview, 340, 80, 5);
 
   RectTransform* rope = UiStyle::Node("RopeHolder", preview, {0.5f, 0.5f}, {0, 955}, {10, 10});
   panel->ropeHolder = rope;
@@ -102,6 +105,7 @@ void BuildPreview(UISkinUnlocked* panel, RectTransform* root) {
   UiStyle::Picture(rarity, UiStyle::kPill, Color(0.05f, 0.1f, 0.25f, 0.45f));
   panel->rarityText =
       UiStyle::Label(UiStyle::Fill("Text", rarity, {0, 0}, {0, 3}), "SPECIAL", UiStyle::kBodySize, UiStyle::Gold());
+  screen_motion::ScaleIn(rarity, 0.6f);
 }
 
 void BuildButtons(UISkinUnlocked* panel, RectTransform* root) {
@@ -113,11 +117,14 @@ void BuildButtons(UISkinUnlocked* panel, RectTransform* root) {
   UiStyle::Picture(UiStyle::Fill("Hit", noThanks), nullptr, Color::Clear(), true);
   auto* noThanksButton = noThanks->gameObject()->AddComponent<engine::Button>();
   BindHide(noThanksButton, panel);
+  screen_motion::LateNoThanks(noThanks);
   noThanks->gameObject()->SetActive(false);
   panel->noThanksBtn = noThanks->gameObject();
 
   engine::Button* ok = UiStyle::MakeButton(root, "OkButton", "OK", Style::Primary, {0.5f, 0}, {0, 470}, {460, 170});
   BindHide(ok, panel);
+  screen_motion::ScaleIn(static_cast<RectTransform*>(ok->transform()), 0.2f);
+  screen_motion::Bob(static_cast<RectTransform*>(ok->transform()));
   ok->gameObject()->SetActive(false);
   panel->okBtn = ok->gameObject();
 }
@@ -144,6 +151,7 @@ UISkinUnlocked* BuildSkinUnlockedUi(engine::Transform* canvas) {
   title->gameObject()->AddComponent<engine::CanvasGroup>();
   panel->titleRibbon = title;
   RectTransform* unlocked = TitleRibbon(root, "UnlockedTitleRibbon", "UNLOCKED!", UiStyle::Green());
+  screen_motion::ScaleIn(unlocked, 0, 0.35f);
   unlocked->gameObject()->SetActive(false);
   panel->unlockedTitleRibbon = unlocked->gameObject();
 

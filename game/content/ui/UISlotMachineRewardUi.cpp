@@ -16,6 +16,7 @@
 #include "game/content/PropMeshes.h"
 #include "game/content/UiStyle.h"
 #include "game/content/ui/RewardUi.h"
+#include "game/content/ui/ScreenMotion.h"
 #include "game/ui/screens/UISlotMachineReward.h"
 #include "game/ui/screens/WatchAdButton.h"
 
@@ -60,10 +61,12 @@ void BuildTitle(UISlotMachineReward* panel, RectTransform* root) {
   ribbon->gameObject()->AddComponent<engine::CanvasGroup>();
   panel->titleText = reward_ui::WithoutShadow(UiStyle::Ribbon(ribbon, "COINS", 820, UiStyle::Red()));
   panel->titleRibbon = ribbon;
-  panel->unlockedText = UiStyle::Label(UiStyle::Node("Unlocked", root, {0.5f, 1}, {0, -460}, {700, 110}), "UNLOCKED!",
-                                       UiStyle::kTitleSize, UiStyle::Paper(), UiStyle::TitleFont());
-  panel->rarityText = UiStyle::Label(UiStyle::Node("Rarity", root, {0.5f, 1}, {0, -560}, {500, 90}), "",
-                                     UiStyle::kHeadingSize, UiStyle::Paper());
+  RectTransform* unlocked = UiStyle::Node("Unlocked", root, {0.5f, 1}, {0, -460}, {700, 110});
+  panel->unlockedText = UiStyle::Label(unlocked, "UNLOCKED!", UiStyle::kTitleSize, UiStyle::Paper(), UiStyle::TitleFont());
+  RectTransform* rarity = UiStyle::Node("Rarity", root, {0.5f, 1}, {0, -560}, {500, 90});
+  panel->rarityText = UiStyle::Label(rarity, "", UiStyle::kHeadingSize, UiStyle::Paper());
+  screen_motion::ScaleIn(unlocked, 0.5f);
+  screen_motion::ScaleIn(rarity, 0.65f);
 }
 
 void BuildCoins(UISlotMachineReward* panel, RectTransform* preview) {
@@ -100,7 +103,9 @@ void BuildBox(UISlotMachineReward* panel, RectTransform* preview) {
 void BuildPreview(UISlotMachineReward* panel, RectTransform* root) {
   RectTransform* preview = UiStyle::Node("PreviewHolder", root, {0.5f, 0.5f}, {0, 60}, {10, 10});
   panel->previewHolder = preview;
+  screen_motion::Sunburst(preview, 1500, Color(1, 1, 1, 0.16f));
   UiStyle::Picture(UiStyle::Node("Glow", preview, {0.5f, 0.5f}, {0, 0}, {1000, 1000}), "glow", Color(1, 1, 1, 0.55f));
+  screen_motion::Sparkles(preview, 360, 80, 5);
   BuildCoins(panel, preview);
   BuildBox(panel, preview);
   // Guns are modelled along +Z and characters face +Z: turned to show their side and front.
@@ -121,6 +126,7 @@ void BuildButtons(UISlotMachineReward* panel, RectTransform* root) {
   claim->onClick->AddPersistentListener("ClaimButton", [ref] {
     if (ref) ref->ClaimButton();
   });
+  screen_motion::Bob(static_cast<RectTransform*>(claim->transform()));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/UiStyle.h"
+#include "game/content/ui/ScreenMotion.h"
 #include "game/content/ui/GunCellsUi.h"
 #include "game/ui/framework/BackButton.h"
 #include "game/ui/screens/UIWeaponShop.h"
@@ -61,6 +62,7 @@ UIWeaponShop* BuildWeaponShop(engine::Transform* canvas) {
                    Color(0, 0, 0, 0.32f));
   UiStyle::Picture(UiStyle::Fill("Card", panel), UiStyle::kRadiusLarge, UiStyle::Paper(), true);
   UiStyle::Ribbon(panel, "GUN SHOP", 700, UiStyle::Orange());
+  screen_motion::DropIn(static_cast<RectTransform*>(panel->Find("Ribbon")), 0.2f);
   engine::Button* close = UiStyle::RoundButton(panel, "Close", "icon_close", Style::Danger, {1, 1}, {-20, -20}, 110);
   engine::Ref<UIWeaponShop> ref = shop;
   close->onClick->AddPersistentListener("Exit", [ref] {

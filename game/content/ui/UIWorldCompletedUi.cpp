@@ -9,6 +9,9 @@
 #include "engine/ui/Text.h"
 #include "game/content/UiStyle.h"
 #include "game/content/ui/RewardUi.h"
+#include "game/content/ui/ScreenMotion.h"
+#include "game/ui/framework/UIAnimator.h"
+#include "game/ui/framework/UIMoveAnim.h"
 #include "game/ui/framework/UIScaleAnim.h"
 #include "game/ui/screens/UIWorldCompleted.h"
 
@@ -47,6 +50,18 @@ void BuildBadge(UIWorldCompleted* panel, RectTransform* card) {
                                       "icon_world_meadow", UiStyle::Paper());
   RectTransform* stage = UiStyle::Node("Stage", badge, {0.5f, 0}, {0, -20}, {260, 70});
   panel->levelText = UiStyle::Label(stage, "", UiStyle::kBodySize, UiStyle::Purple(), UiStyle::TitleFont());
+
+  // One timeline for the badge: the plate lands, the world's icon pops on it,
+  // then the stage slides under it. Nothing else on the card waits for it.
+  badge->gameObject()->AddComponent<UIAnimator>();
+  struct Step {
+    RectTransform* rect;
+    float at;
+  };
+  for (const Step& step : {Step{badge, 0.25f}, Step{static_cast<RectTransform*>(panel->worldIcon->transform()), 0.5f}})
+    screen_motion::ScaleIn(step.rect, step.at)->autoplay = false;
+  UIMoveAnim* slide = screen_motion::SlideIn(stage, 0.7f, -120);
+  slide->autoplay = false;
 }
 
 // The obstacle the new world brings: its icon and its name on a pill.
@@ -89,7 +104,9 @@ void BuildTransfer(UIWorldCompleted* panel, RectTransform* card) {
                               UiStyle::kHeadingSize, Color::Hex(0xE08A00), UiStyle::TitleFont(), false,
                               engine::TextAnchor::MiddleRight);
   }
-  UiStyle::Picture(UiStyle::Node("Arrow", row, {0.5f, 0.5f}, {0, 0}, {90, 90}), "icon_double_arrow", UiStyle::Orange());
+  RectTransform* arrow = UiStyle::Node("Arrow", row, {0.5f, 0.5f}, {0, 0}, {90, 90});
+  UiStyle::Picture(arrow, "icon_double_arrow", UiStyle::Orange());
+  screen_motion::Nudge(arrow, {22, 0}, UiStyle::Gold());
 }
 
 }  // namespace
@@ -100,8 +117,11 @@ UIWorldCompleted* BuildWorldCompletedUi(engine::Transform* canvas) {
   auto* panel = root->gameObject()->AddComponent<UIWorldCompleted>();
   RectTransform* card = UiStyle::Card(root, "Card", {900, 1280}, {0, -40});
   UiStyle::Ribbon(card, "NEW WORLD!", 760, UiStyle::Purple());
-  panel->worldText = UiStyle::Label(UiStyle::Node("WorldText", card, {0.5f, 1}, {0, -170}, {700, 110}), "LEVEL 1",
-                                    UiStyle::kTitleSize, UiStyle::Ink());
+  screen_motion::PopIn(card);
+  screen_motion::DropIn(static_cast<RectTransform*>(card->Find("Ribbon")), 0.1f);
+  RectTransform* worldText = UiStyle::Node("WorldText", card, {0.5f, 1}, {0, -170}, {700, 110});
+  panel->worldText = UiStyle::Label(worldText, "LEVEL 1", UiStyle::kTitleSize, UiStyle::Ink());
+  screen_motion::ScaleIn(worldText, 0.2f);
   BuildBadge(panel, card);
   BuildUnlock(panel, card);
   BuildTransfer(panel, card);
@@ -119,6 +139,7 @@ UIWorldCompleted* BuildWorldCompletedUi(engine::Transform* canvas) {
   pop->easing = engine::tween::Ease::OutBack;
   pop->time = 0.35f;
   panel->nextButton = pop;
+  screen_motion::Bob(static_cast<RectTransform*>(next->transform()));
   root->gameObject()->SetActive(false);
   return panel;
 }

@@ -100,7 +100,12 @@ TEST_F(SkinReward, AFullBarOffersTheNextSkinForAnAdBeforeTheShop) {
 TEST_F(SkinReward, DecliningKeepsTheSkinLockedAndTheBarStartsAgain) {
   OpenWithDueSkin(95);
   const int skin = shop->nextSkinId;
-  reward->noThanksBtn->GetComponent<engine::Button>()->Press();
+  auto* noThanks = reward->noThanksBtn->GetComponent<engine::Button>();
+  // It comes late: a hurried tap does nothing, a patient one declines.
+  noThanks->Press();
+  EXPECT_TRUE(RewardOpen());
+  ASSERT_TRUE(h.StepUntil([&] { return noThanks->IsInteractable(); }, 180));
+  noThanks->Press();
   EXPECT_FALSE(RewardOpen());
   EXPECT_FALSE(save->unlocks.IsSkinUnlocked(skin));
   EXPECT_EQ(save->unlocks.selected_skin, 0);
