@@ -95,6 +95,7 @@ void Describe(CLI::App& cli, LaunchFlags& f) {
   AddWhole(cli, "--pause-at-frame", f.pauseAtFrame, 0, "raise the application's pause event at frame N");
   cli.add_flag("--autoplay", f.autoplay, "a bot plays; one line per throw, then quits");
   AddWhole(cli, "--throws", f.throws, 1, "throws the bot plays (default 1)");
+  cli.add_flag("--autoplay-ads", f.autoplayAds, "the bot also takes the rewarded-ad offers");
   // A repeated flag takes its last value, as shells' aliases expect.
   for (CLI::Option* o : cli.get_options()) o->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
 }

@@ -17,6 +17,7 @@ struct LaunchFlags {
   std::string language;
   int pauseAtFrame = -1;
   bool autoplay = false;
+  bool autoplayAds = false;
   int throws = 1;
 };
 

@@ -12,7 +12,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Gizmos.h"
 #include "engine/runtime/Runtime.h"
-#include "game/content/AutoPlay.h"
+#include "game/content/bot/AutoPlay.h"
 #include "game/content/GameScenes.h"
 #include "game/core/Gameplay.h"
 
@@ -57,10 +57,12 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<game::AutoPlay> bot;
   if (flags.autoplay) {
+    game::AutoPlay::Options botOptions;
+    botOptions.takeAds = flags.autoplayAds;
     bot = std::make_unique<game::AutoPlay>(flags.throws, [](const std::string& line) {
       std::printf("%s\n", line.c_str());
       std::fflush(stdout);
-    });
+    }, botOptions);
     runtime.AddHook(engine::FramePhase::Update, [&bot] {
       bot->Tick();
       if (bot->done()) engine::Application::Quit();

@@ -9,7 +9,7 @@
 #include <ctime>
 
 #include "engine/core/Time.h"
-#include "game/content/AutoPlay.h"
+#include "game/content/bot/AutoPlay.h"
 #include "support/GameHarness.h"
 
 namespace {

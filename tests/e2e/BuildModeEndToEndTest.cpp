@@ -9,7 +9,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
-#include "game/content/AutoPlay.h"
+#include "game/content/bot/AutoPlay.h"
 #include "game/core/GameEvents.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameResources.h"

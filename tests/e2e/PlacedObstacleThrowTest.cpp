@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/content/AutoPlay.h"
+#include "game/content/bot/AutoPlay.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelController.h"
 #include "game/core/SaveData.h"

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "game/content/AutoPlay.h"
+#include "engine/input/Input.h"
+#include "game/content/bot/AutoPlay.h"
 #include "game/core/GameEvents.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelController.h"
@@ -18,9 +19,9 @@
 
 using namespace game;
 
-// From a fresh save the bot holds the finger: the crane lets the box go within the
-// time the gun's damage implies, and a throw short of the finish ends with the
-// scene reloaded at level 2.
+// From a fresh save a finger held on the level: the crane lets the box go within the
+// time the gun's damage implies; the bot plays on, and a throw short of the finish
+// ends with the scene reloaded at level 2.
 TEST(ThrowEndToEnd, HoldingReleasesTheBoxAndAShortThrowReloadsAtLevelTwo) {
   testing_support::GameHarness h;
   ASSERT_GE(h.StepUntilPlaying(), 0);
@@ -40,11 +41,10 @@ TEST(ThrowEndToEnd, HoldingReleasesTheBoxAndAShortThrowReloadsAtLevelTwo) {
   const float budget = data.aimTime + 2.0f * shots * (data.fireRate + 0.02f * data.projectileCount) + 1.0f;
   const double start = engine::Time::timeAsDouble();
   engine::Ref<CraneLauncher> held = crane;
-  ASSERT_TRUE(h.StepUntil([&] {
-    bot.Tick();
-    return !held || held->detached;
-  }, 6000));
+  engine::Input::InjectFingerDown(0, {270, 480});
+  ASSERT_TRUE(h.StepUntil([&] { return !held || held->detached; }, 6000));
   EXPECT_LE(engine::Time::timeAsDouble() - start, budget);
+  engine::Input::InjectFingerUp(0);
 
   // Play on until a throw ends short; the reload brings a fresh level controller.
   ASSERT_TRUE(h.StepUntil([&] {

@@ -1,5 +1,6 @@
 #include "game/ui/screens/UIWorldCompleted.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Format.h"
@@ -49,9 +50,15 @@ void UIWorldCompleted::Setup() {
   ShowUnlock();
 }
 
+void UIWorldCompleted::OnNext() {
+  PayConversion();
+  Hide();
+}
+
 void UIWorldCompleted::SetupTransfer() {
   SaveData* save = GameManager::saveData();
   const int n = save ? save->hammers : 0;
+  convertingHammers_ = std::max(n, 0);
   if (coinsValue) coinsValue->text = "0";
   if (hammersValue) hammersValue->text = engine::Format("x{0}", n);
   if (n <= 0) {
@@ -77,15 +84,21 @@ int UIWorldCompleted::CoinsForHammers(int hammerCount) {
 }
 
 void UIWorldCompleted::CalculateTransfer(int hammerCount, bool final) {
-  const int c = CoinsForHammers(hammerCount);
-  if (!final) {
-    transferredCoins += c;
-  } else if (SaveData* save = GameManager::saveData()) {
-    save->hammers = Kelvora::remoteConfig().hammers_on_new_level;
-    save->AddCoins(c);
-    FlyCoins(c);
+  if (!final) transferredCoins += CoinsForHammers(hammerCount);
+  else if (convertingHammers_ > 0) {
+    PayConversion();
+    FlyCoins(CoinsForHammers(hammerCount));
   }
   if (coinsValue) coinsValue->text = engine::Format("x{0}", transferredCoins);
+}
+
+void UIWorldCompleted::PayConversion() {
+  const int n = convertingHammers_;
+  SaveData* save = GameManager::saveData();
+  if (n <= 0 || !save) return;
+  convertingHammers_ = 0;
+  save->hammers = Kelvora::remoteConfig().hammers_on_new_level;
+  save->AddCoins(CoinsForHammers(n));
 }
 
 void UIWorldCompleted::FlyCoins(int amount) {

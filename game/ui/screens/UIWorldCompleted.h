@@ -43,7 +43,8 @@ class UIWorldCompleted : public UIPanel {
   bool nextShown = false;
 
   void OnEnable() override;
-  void OnNext() { Hide(); }
+  // Leaving before the last hammer lands still pays the whole conversion, once.
+  void OnNext();
 
   void CalculateTransfer(int hammerCount, bool final);
   // The obstacle the remote table unlocks in `world` (Invalid when none).
@@ -57,6 +58,9 @@ class UIWorldCompleted : public UIPanel {
   void ShowUnlock();
   void FlyCoins(int amount);
   void OnCoinLanded(int amount);
+  void PayConversion();
+
+  int convertingHammers_ = 0;  // the hammers of this visit, until their coins are paid
 };
 
 }  // namespace game

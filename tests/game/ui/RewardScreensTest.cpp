@@ -14,6 +14,8 @@
 #include "game/ui/framework/UIController.h"
 #include "game/ui/screens/UIHighscore.h"
 #include "game/ui/screens/UIWorldCompleted.h"
+#include "game/content/bot/BotFinger.h"
+#include "engine/ui/Button.h"
 #include "game/ui/screens/WatchAdButton.h"
 #include "support/GameHarness.h"
 
@@ -196,6 +198,32 @@ TEST_F(WorldCompletedScreen, HammersFlyIntoCoinsAndAreResetForTheNewWorld) {
   ASSERT_TRUE(h.StepUntil([&] { return completed->nextShown; }, 900)) << "the first coin pops Next";
   completed->OnNext();
   EXPECT_FALSE(completed->gameObject()->activeSelf());
+  EXPECT_EQ(save->coins, coins + 12) << "paid once";
+}
+
+// A player who taps NEXT the moment it can be hit, hammers still in the air, gets
+// the whole conversion, and the icons still landing pay nothing more.
+TEST_F(WorldCompletedScreen, NextTappedAtOncePaysTheWholeConversionExactlyOnce) {
+  const int coins = save->coins;
+  Open(2, 12);
+  engine::Button* next = nullptr;
+  for (engine::Button* b : completed->gameObject()->GetComponentsInChildren<engine::Button>())
+    if (b->gameObject()->name == "NextButton") next = b;
+  BotFinger finger;
+  ASSERT_TRUE(h.StepUntil([&] {
+    finger.Tick();
+    return finger.Tap(next);
+  }, 60));
+  ASSERT_TRUE(h.StepUntil([&] {
+    finger.Tick();
+    return !completed->gameObject()->activeSelf();
+  }, 60));
+  EXPECT_FALSE(completed->nextShown) << "left before the conversion ended";
+  EXPECT_EQ(save->hammers, 5);
+  EXPECT_EQ(save->coins, coins + 12);
+  h.Step(600);
+  EXPECT_EQ(save->hammers, 5);
+  EXPECT_EQ(save->coins, coins + 12);
 }
 
 TEST_F(WorldCompletedScreen, EachLandingRoundsItsShareUpButTheFinalConversionRoundsTheWhole) {

@@ -1,0 +1,62 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class BotFinger;
+class UIHighscore;
+class UIPanel;
+class UISkinUnlocked;
+class UISlotMachineReward;
+class UISpawnCell;
+class UISpawnShop;
+class UIWorldCompleted;
+class WatchAdButton;
+
+// What the bot taps on the screens between throws: CLAIM on the rewards, NEXT once
+// the hammers are converted, the best affordable obstacle that fits then BUILD
+// (else X), and with `takeAds` every rewarded-ad offer first. It can also leave
+// the level through the pause screen's RESTART.
+class BotScreens {
+ public:
+  static constexpr float kReadTime = 0.4f;  // unscaled seconds a screen is looked at before a tap
+
+  explicit BotScreens(bool takeAds) : takeAds_(takeAds) {}
+
+  // One frame: true while a screen is open (the level waits for it).
+  bool Tick(BotFinger& finger);
+  // Pause, then RESTART; done once the pause screen has been left.
+  void RequestRestart() { restart_ = true; }
+  bool restarting() const { return restart_; }
+
+  static engine::Button* ButtonOf(WatchAdButton* ad);
+  static engine::Button* ButtonOf(engine::GameObject* object);
+
+ private:
+  UIPanel* OpenPanel() const;
+  void Act(UIPanel& panel, BotFinger& finger);
+  bool OnHighscore(UIHighscore& screen, BotFinger& finger);
+  bool OnWorldCompleted(UIWorldCompleted& screen, BotFinger& finger);
+  bool OnSlotPrize(UISlotMachineReward& screen, BotFinger& finger);
+  bool OnSkinUnlocked(UISkinUnlocked& screen, BotFinger& finger);
+  bool OnSpawnShop(UISpawnShop& screen, BotFinger& finger);
+  bool OnPause(UIPanel& screen, BotFinger& finger);
+  bool CloseAny(UIPanel& screen, BotFinger& finger);
+  UISpawnCell* BestOffer(UISpawnShop& screen) const;
+  bool TapAd(WatchAdButton* ad, BotFinger& finger);
+
+  bool takeAds_;
+  bool restart_ = false;
+  engine::Ref<UIPanel> seen_;
+  float seenFor_ = 0;
+  std::vector<engine::Ref<UISpawnCell>> tried_;  // offers whose BUILD was tapped
+};
+
+}  // namespace game
