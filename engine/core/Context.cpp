@@ -1,6 +1,11 @@
 #include "engine/core/Context.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -89,7 +94,7 @@ void Context::ActivateBehaviour(Behaviour& b) {
   Ref<Behaviour> ref(&b);
   if (!b.awoken_) {
     b.awoken_ = true;
-    Guard(b, [&] { b.Awake(); });
+    Guard(b, "Awake", [&] { b.Awake(); });
   }
   if (!ref || !b.gameObject()->activeInHierarchy()) return;
   if (b.enabled_ && !b.enableCalled_) EnableBehaviour(b);
@@ -97,13 +102,13 @@ void Context::ActivateBehaviour(Behaviour& b) {
 
 void Context::EnableBehaviour(Behaviour& b) {
   b.enableCalled_ = true;
-  Guard(b, [&] { b.OnEnable(); });
+  Guard(b, "OnEnable", [&] { b.OnEnable(); });
   if (!b.started_) QueueStart(b);
 }
 
 void Context::DisableBehaviour(Behaviour& b) {
   b.enableCalled_ = false;
-  Guard(b, [&] { b.OnDisable(); });
+  Guard(b, "OnDisable", [&] { b.OnDisable(); });
   behaviourDisabled.Invoke(b);
 }
 
@@ -147,6 +152,17 @@ void Context::OnActiveInHierarchyChanged(GameObject& root) {
 
 // ---- frame loops ---------------------------------------------------------
 
+std::string Context::CallbackSite(const Behaviour& b, const char* callback) {
+  const char* mangled = typeid(b).name();
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  std::string type = status == 0 && demangled ? demangled.get() : mangled;
+  // The class name alone, as the game's developers know it.
+  if (size_t colon = type.rfind("::"); colon != std::string::npos) type.erase(0, colon + 2);
+  const GameObject* go = b.gameObject();
+  return type + "." + callback + " () on \"" + (go ? go->name : std::string()) + "\"";
+}
+
 void Context::RunStarts() {
   for (size_t i = 0; i < startQueue_.size(); ++i) {
     Behaviour* b = startQueue_[i].get();
@@ -154,37 +170,37 @@ void Context::RunStarts() {
     b->startQueued_ = false;
     if (b->started_ || !b->isActiveAndEnabled()) continue;
     b->started_ = true;
-    Guard(*b, [&] { b->Start(); });
+    Guard(*b, "Start", [&] { b->Start(); });
   }
   startQueue_.clear();
 }
 
 namespace {
 template <class F>
-void ForEachRunning(const std::vector<Behaviour*>& list, F&& f) {
+void ForEachRunning(const std::vector<Behaviour*>& list, const char* callback, F&& f) {
   const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = list[i];
-    if (b && b->started() && b->isActiveAndEnabled()) Context::Guard(*b, [&] { f(*b); });
+    if (b && b->started() && b->isActiveAndEnabled()) Context::Guard(*b, callback, [&] { f(*b); });
   }
 }
 }  // namespace
 
 void Context::RunFixedUpdate() {
-  ForEachRunning(behaviours_, [](Behaviour& b) { b.FixedUpdate(); });
+  ForEachRunning(behaviours_, "FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
 }
 void Context::RunUpdate() {
-  ForEachRunning(behaviours_, [](Behaviour& b) { b.Update(); });
+  ForEachRunning(behaviours_, "Update", [](Behaviour& b) { b.Update(); });
 }
 void Context::RunLateUpdate() {
-  ForEachRunning(behaviours_, [](Behaviour& b) { b.LateUpdate(); });
+  ForEachRunning(behaviours_, "LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
 }
 
 void Context::BroadcastApplicationPause(bool paused) {
   const size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b && b->isActiveAndEnabled()) Guard(*b, [&] { b->OnApplicationPause(paused); });
+    if (b && b->isActiveAndEnabled()) Guard(*b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); });
   }
 }
 
@@ -192,7 +208,7 @@ void Context::BroadcastDrawGizmos() {
   const size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b && b->isActiveAndEnabled()) Guard(*b, [&] { b->OnDrawGizmos(); });
+    if (b && b->isActiveAndEnabled()) Guard(*b, "OnDrawGizmos", [&] { b->OnDrawGizmos(); });
   }
 }
 
@@ -200,7 +216,7 @@ void Context::BroadcastApplicationFocus(bool focused) {
   const size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b && b->isActiveAndEnabled()) Guard(*b, [&] { b->OnApplicationFocus(focused); });
+    if (b && b->isActiveAndEnabled()) Guard(*b, "OnApplicationFocus", [&] { b->OnApplicationFocus(focused); });
   }
 }
 
@@ -249,7 +265,7 @@ void Context::DestroyComponentNow(Component& c) {
     Ref<Behaviour> ref(b);
     if (b->enableCalled_) DisableBehaviour(*b);
     if (!ref) return;
-    if (b->awoken_) Guard(*b, [&] { b->OnDestroy(); });
+    if (b->awoken_) Guard(*b, "OnDestroy", [&] { b->OnDestroy(); });
     if (!ref) return;
     if (b->registryIndex_ < behaviours_.size() && behaviours_[b->registryIndex_] == b) {
       behaviours_[b->registryIndex_] = nullptr;
@@ -273,7 +289,7 @@ void Context::DestroyGameObjectNow(GameObject& root) {
   for (auto& r : nodes) {
     if (!r) continue;
     for (Behaviour* b : BehavioursOf(*r))
-      if (b->awoken_) Guard(*b, [&] { b->OnDestroy(); });
+      if (b->awoken_) Guard(*b, "OnDestroy", [&] { b->OnDestroy(); });
   }
   if (!rootRef) return;
   // Detach the whole subtree from its parent and scene, then free children first.

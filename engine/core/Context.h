@@ -111,9 +111,12 @@ class Context {
   std::unique_ptr<Scene> ReplaceActiveScene(std::unique_ptr<Scene> scene);
   void UnloadScene(Scene& scene);
 
-  // Invokes a behaviour callback; an exception is logged and ends only that call.
+  // Invokes a behaviour callback; an exception is logged, with where it came
+  // from as its stack trace, and ends only that call.
   template <class F>
-  static void Guard(Behaviour& b, F&& f);
+  static void Guard(Behaviour& b, const char* callback, F&& f);
+  // `BoxController.Update () on "Box(Clone)"`.
+  static std::string CallbackSite(const Behaviour& b, const char* callback);
 
  private:
   void ActivateBehaviour(Behaviour& b);
@@ -157,13 +160,15 @@ class BuildScope {
 };
 
 template <class F>
-void Context::Guard(Behaviour&, F&& f) {
+void Context::Guard(Behaviour& b, const char* callback, F&& f) {
+  // Read before the call: the callback may destroy its own object.
+  Ref<Behaviour> self(&b);
   try {
     f();
   } catch (const std::exception& e) {
-    Log::Exception(e);
+    Log::Exception(e, self ? CallbackSite(b, callback) : std::string(callback));
   } catch (...) {
-    Log::Write(LogKind::Exception, "unknown exception");
+    Log::Write(LogKind::Exception, "unknown exception", self ? CallbackSite(b, callback) : std::string(callback));
   }
 }
 

@@ -235,7 +235,10 @@ void ContactTracker::SendTrigger(Collider& self, Collider& other, Phase phase, c
   for (auto& r : list) {
     Behaviour* beh = r.get();
     if (!beh || !beh->isActiveAndEnabled() || !otherRef || (dead && *dead)) continue;
-    Context::Guard(*beh, [&] {
+    const char* callback = phase == Phase::Enter  ? "OnTriggerEnter"
+                           : phase == Phase::Stay ? "OnTriggerStay"
+                                                  : "OnTriggerExit";
+    Context::Guard(*beh, callback, [&] {
       if (phase == Phase::Enter) beh->OnTriggerEnter(other);
       else if (phase == Phase::Stay) beh->OnTriggerStay(other);
       else beh->OnTriggerExit(other);
@@ -251,7 +254,10 @@ void ContactTracker::SendCollision(Collider& self, Ref<Collider> other, const Co
   for (auto& r : list) {
     Behaviour* beh = r.get();
     if (!beh || !beh->isActiveAndEnabled() || !other || (dead && *dead)) continue;
-    Context::Guard(*beh, [&] {
+    const char* callback = phase == Phase::Enter  ? "OnCollisionEnter"
+                           : phase == Phase::Stay ? "OnCollisionStay"
+                                                  : "OnCollisionExit";
+    Context::Guard(*beh, callback, [&] {
       if (phase == Phase::Enter) beh->OnCollisionEnter(collision);
       else if (phase == Phase::Stay) beh->OnCollisionStay(collision);
       else beh->OnCollisionExit(collision);

@@ -6,8 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 
 namespace engine {
 
@@ -63,12 +62,32 @@ bool AtomicFile::Write(const std::filesystem::path& path, const std::string& con
 }
 
 bool AtomicFile::Read(const std::filesystem::path& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return false;
-  out = ss.str();
+  std::string reason;
+  return Read(path, out, reason);
+}
+
+bool AtomicFile::Read(const std::filesystem::path& path, std::string& out, std::string& reason) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  // A folder opens but fails its first read, so it is not mistaken for an empty file.
+  std::string text;
+  char buffer[16384];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      reason = std::strerror(errno);
+      ::close(fd);
+      return false;
+    }
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  out = std::move(text);
   return true;
 }
 

@@ -19,6 +19,8 @@ class AtomicFile {
  public:
   static bool Write(const std::filesystem::path& path, const std::string& contents, unsigned mode = 0644);
   static bool Read(const std::filesystem::path& path, std::string& out);
+  // As above; on failure `reason` says why ("Is a directory", "Permission denied").
+  static bool Read(const std::filesystem::path& path, std::string& out, std::string& reason);
 };
 
 }  // namespace engine

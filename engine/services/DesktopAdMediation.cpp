@@ -56,16 +56,19 @@ void DesktopAdMediation::Load(AdKind kind, const std::string& adUnitId) {
     later_.push_back(Make(LoadFailedOf(kind), kind, adUnitId, "", {-1, "The ad SDK is not initialized"}));
     return;
   }
-  Unit& u = units_[adUnitId];
-  if (u.loading || u.ready) return;
-  u.kind = kind;
+  Unit& u = units_[{kind, adUnitId}];
+  if (u.loading) return;  // answered when that load ends
+  if (u.ready) {
+    later_.push_back(Make(LoadedOf(kind), kind, adUnitId, ""));
+    return;
+  }
   u.loading = true;
   u.loadLeft = timing.loadSeconds;
 }
 
 bool DesktopAdMediation::IsReady(AdKind kind, const std::string& adUnitId) const {
-  auto it = units_.find(adUnitId);
-  return it != units_.end() && it->second.ready && it->second.kind == kind;
+  auto it = units_.find({kind, adUnitId});
+  return it != units_.end() && it->second.ready;
 }
 
 void DesktopAdMediation::Show(AdKind kind, const std::string& adUnitId, const std::string& placement) {
@@ -77,7 +80,7 @@ void DesktopAdMediation::Show(AdKind kind, const std::string& adUnitId, const st
     later_.push_back(Make(DisplayFailedOf(kind), kind, adUnitId, placement, {-24, "The ad is not ready"}));
     return;
   }
-  units_[adUnitId].ready = false;
+  units_[{kind, adUnitId}].ready = false;
   overlay_ = AdOverlayState{};
   overlay_.showing = true;
   overlay_.kind = kind;
@@ -129,19 +132,16 @@ std::vector<MediatedNetwork> DesktopAdMediation::GetAvailableMediatedNetworks() 
 }
 
 void DesktopAdMediation::AdvanceLoads(double dt) {
-  std::vector<std::string> loaded;
-  for (auto& [id, u] : units_) {
+  std::vector<UnitKey> loaded;
+  for (auto& [key, u] : units_) {
     if (!u.loading) continue;
     u.loadLeft -= dt;
     if (u.loadLeft > 1e-9) continue;
     u.loading = false;
     u.ready = true;
-    loaded.push_back(id);
+    loaded.push_back(key);
   }
-  for (const std::string& id : loaded) {
-    AdKind kind = units_[id].kind;
-    Dispatch(Make(LoadedOf(kind), kind, id, ""));
-  }
+  for (const auto& [kind, id] : loaded) Dispatch(Make(LoadedOf(kind), kind, id, ""));
 }
 
 void DesktopAdMediation::AdvanceOverlay(double dt) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/services/AdMediation.h"
@@ -27,7 +28,10 @@ struct BannerState {
 };
 
 // The ad SDK on a desktop: the SDK initialises on the next frame, ads load
-// after about a second and always fill, and a shown ad is a full-screen
+// after about a second and always fill, and every load is answered: a load for
+// a unit that is already loading shares that load's answer, one for a unit that
+// is ready is answered "loaded" on the next frame. Interstitial and rewarded
+// units are kept apart even under one id. A shown ad is a full-screen
 // overlay with a countdown. An interstitial may be closed when its countdown
 // ends; a rewarded ad may be closed after a few seconds but grants its reward
 // only when watched to the end. Unless a view presents the overlay and lets
@@ -81,7 +85,6 @@ class DesktopAdMediation final : public AdMediation {
 
  private:
   struct Unit {
-    AdKind kind = AdKind::Interstitial;
     bool loading = false;
     bool ready = false;
     double loadLeft = 0;
@@ -101,7 +104,8 @@ class DesktopAdMediation final : public AdMediation {
   void AdvanceBanners(double dt);
   void EndOverlay();
 
-  std::map<std::string, Unit> units_;
+  using UnitKey = std::pair<AdKind, std::string>;
+  std::map<UnitKey, Unit> units_;
   std::map<std::string, Banner> banners_;
   std::vector<AdDelivery> later_;
   AdOverlayState overlay_;

@@ -151,6 +151,7 @@ void KelvoraAds::LoadInterstitial() {
   s.interstitialLoading = true;
   Kelvora::SendAdEvent("int_fetch", "", "");
   sdk->LoadInterstitial(s.interstitialUnitId);
+  StartOnObject(InterstitialLoadTimeoutRoutine(now));
 }
 
 void KelvoraAds::LoadRewarded() {
@@ -165,6 +166,7 @@ void KelvoraAds::LoadRewarded() {
   s.lastRewardedFetchTime = now;
   s.rewardedLoading = true;
   sdk->LoadRewardedAd(s.rewardedUnitId);
+  StartOnObject(RewardedLoadTimeoutRoutine(now));
 }
 
 bool KelvoraAds::InterstitialAvailable() {
@@ -307,6 +309,20 @@ engine::Sequence KelvoraAds::RetryInterstitialRoutine() {
 engine::Sequence KelvoraAds::RetryRewardedRoutine() {
   co_await engine::Seconds(state().retryDelay);
   LoadRewarded();
+}
+
+// Ends only the request it was started for: a later request has its own.
+engine::Sequence KelvoraAds::InterstitialLoadTimeoutRoutine(float requestedAt) {
+  co_await engine::Seconds(state().loadTimeout);
+  const State& s = state();
+  if (s.interstitialLoading && s.lastInterstitialFetchTime == requestedAt)
+    OnInterstitialLoadFailed({kNoAnswerCode, kNoAnswerMessage});
+}
+
+engine::Sequence KelvoraAds::RewardedLoadTimeoutRoutine(float requestedAt) {
+  co_await engine::Seconds(state().loadTimeout);
+  const State& s = state();
+  if (s.rewardedLoading && s.lastRewardedFetchTime == requestedAt) OnRewardedLoadFailed({kNoAnswerCode, kNoAnswerMessage});
 }
 
 void KelvoraAds::ShowBanner() {

@@ -62,6 +62,9 @@ class KelvoraAds {
     float interstitialStartDelay = 30;
     float interstitialInterval = 35;
     float interstitialAfterRewarded = 45;
+    // A load the SDK has not answered after this long counts as failed, so
+    // that the retry applies instead of the kind waiting for ever.
+    float loadTimeout = 30;
     std::function<void()> onInterstitialClosed;
     std::function<void(bool)> onRewardedClosed;
     std::string interstitialPlacement;
@@ -79,12 +82,16 @@ class KelvoraAds {
   static State& state();
 
   static constexpr const char* kTestUnitId = "testId";
+  static constexpr int kNoAnswerCode = -1001;
+  static constexpr const char* kNoAnswerMessage = "The load got no answer";
 
  private:
   static engine::Sequence InitRoutine();
   static engine::Sequence BannerRoutine();
   static engine::Sequence RetryInterstitialRoutine();
   static engine::Sequence RetryRewardedRoutine();
+  static engine::Sequence InterstitialLoadTimeoutRoutine(float requestedAt);
+  static engine::Sequence RewardedLoadTimeoutRoutine(float requestedAt);
   static void StartOnObject(engine::Sequence sequence);
   static void OnSdkInitialized(const engine::AdSdkConfiguration& configuration);
   static void SendNetworksInfo();

@@ -81,8 +81,10 @@ std::string SampleList(const std::vector<int>& samples) {
 }
 }  // namespace
 
+// The interval is read on the clock the wait runs on: headless frames step a
+// virtual second that the wall clock does not follow.
 engine::Sequence KelvoraPlatformManager::FpsPingRoutine() {
-  double tickTime = engine::Time::realtimeSinceStartupAsDouble();
+  double tickTime = engine::Time::unscaledTimeAsDouble();
   int ticks = 0;
   bool wasInLevel = Kelvora::state().levelInProgress;
   std::vector<int> samples;
@@ -93,7 +95,7 @@ engine::Sequence KelvoraPlatformManager::FpsPingRoutine() {
     Kelvora::State& k = Kelvora::state();
     ++ticks;
     int frames = k.frameCount;
-    double now = engine::Time::realtimeSinceStartupAsDouble();
+    double now = engine::Time::unscaledTimeAsDouble();
     double interval = now - tickTime;
     tickTime = now;
     k.frameCount = 0;

@@ -1,5 +1,7 @@
 #include "game/publishing/KelvoraRemoteConfig.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
@@ -18,6 +20,13 @@ namespace game {
 namespace {
 
 std::string CachePath(const std::string& name) { return engine::Application::persistentDataPath() + "/" + name; }
+
+// The file names carry the config key, a secret: the log names a copy by its version only.
+constexpr const char* kStoredCopy = "the stored configuration";
+constexpr const char* kShippedCopy = "the shipped configuration";
+std::string LoggedName(const char* copy, const std::string& version) {
+  return std::string(copy) + " of version " + version;
+}
 
 // The shipped document: under the build's own name, else the one shipped for
 // this version whatever the key (the repository cannot hold the key).
@@ -61,25 +70,32 @@ void KelvoraRemoteConfig::LoadLocalGameConfig(const std::string& configKey, cons
   const std::string name = ConfigName(configKey, version);
   const std::string path = CachePath(name);
   std::string text;
+  std::string reason;
+  const char* source = kStoredCopy;
   std::error_code ec;
-  if (std::filesystem::exists(path, ec) && !engine::AtomicFile::Read(path, text)) {
-    engine::Log::Error("LoadLocalGameConfig exception: could not read " + name);
+  if (std::filesystem::exists(path, ec) && !engine::AtomicFile::Read(path, text, reason)) {
+    engine::Log::Error("LoadLocalGameConfig exception: " + LoggedName(source, version) + " could not be read: " + reason);
     text.clear();
   }
-  if (text.empty()) ReadShippedDocument(name, version, text);
+  if (text.empty()) {
+    source = kShippedCopy;
+    ReadShippedDocument(name, version, text);
+  }
   if (text.empty()) return;
   try {
-    if (!ApplyText(text)) engine::Log::Error("LoadLocalGameConfig Resources exception: " + name + " is not a document");
+    if (!ApplyText(text))
+      engine::Log::Error("LoadLocalGameConfig Resources exception: " + LoggedName(source, version) + " is not a document");
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("LoadLocalGameConfig Resources exception: ") + e.what());
   }
 }
 
 void KelvoraRemoteConfig::SaveConfigCache(const std::string& text, const std::string& configKey) {
-  const std::string name = ConfigName(configKey, engine::Application::version());
+  const std::string version = engine::Application::version();
   // Cached configuration is private to this user.
-  if (!engine::AtomicFile::Write(CachePath(name), text, 0600))
-    engine::Log::Error("Save exception: could not write " + name);
+  if (!engine::AtomicFile::Write(CachePath(ConfigName(configKey, version)), text, 0600))
+    engine::Log::Error("Save exception: " + LoggedName(kStoredCopy, version) + " could not be written: " +
+                       std::strerror(errno));
 }
 
 int KelvoraRemoteConfig::NewRequestId() {

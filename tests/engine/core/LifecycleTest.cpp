@@ -208,11 +208,23 @@ TEST_F(LifecycleTest, ExceptionInCallbackIsLoggedAndFrameGoesOn) {
   struct Thrower : Behaviour {
     void Update() override { throw std::runtime_error("boom"); }
   };
+  struct StartThrower : Behaviour {
+    void Start() override { throw std::runtime_error("bang"); }
+  };
+  std::vector<std::string> exceptions;
+  int handler = engine::Log::AddHandler([&](engine::LogKind kind, const std::string& message, const std::string& stack) {
+    if (kind == engine::LogKind::Exception) exceptions.push_back(message + " | " + stack);
+  });
   GameObject::Create("t")->AddComponent<Thrower>();
+  GameObject::Create("Starter")->AddComponent<StartThrower>();
   GameObject::Create("r")->AddComponent<Recorder>();
   log.clear();
   h.Step();
+  engine::Log::RemoveHandler(handler);
   EXPECT_NE(std::find(log.begin(), log.end(), "r.Update"), log.end());
+  // Where it came from: the component type, the callback and the object.
+  EXPECT_EQ(exceptions, (std::vector<std::string>{"bang | StartThrower.Start () on \"Starter\"",
+                                                  "boom | Thrower.Update () on \"t\""}));
 }
 
 TEST(TransformTest, EulerAnglesRoundTripInZXYOrder) {

@@ -66,6 +66,28 @@ TEST_F(DesktopAds, InitialisesNextFrameAndLoadsAfterASecond) {
   EXPECT_EQ(log_, (std::vector<std::string>{"1 int loadFailed", "1 init", "61 int loaded"}));
 }
 
+// Each load gets an answer, whatever else the same unit id is doing.
+TEST_F(DesktopAds, EveryLoadIsAnswered) {
+  Initialise();
+  for (const char* id : {"", "shared"}) {
+    SCOPED_TRACE(id);
+    log_.clear();
+    sdk_->LoadInterstitial(id);
+    sdk_->LoadRewardedAd(id);  // the same id under the other kind, while the first loads
+    harness_.Step(60);
+    EXPECT_TRUE(sdk_->IsInterstitialReady(id));
+    EXPECT_TRUE(sdk_->IsRewardedAdReady(id));
+    sdk_->LoadRewardedAd(id);  // already ready: answered on the next frame
+    harness_.Step();
+    std::string at = std::to_string(engine::Time::frameCount() - 1);
+    std::string now = std::to_string(engine::Time::frameCount());
+    EXPECT_EQ(log_, (std::vector<std::string>{at + " int loaded", at + " rew loaded", now + " rew loaded"}));
+    sdk_->ShowInterstitial(id, "p");  // spends the interstitial only
+    EXPECT_TRUE(sdk_->IsRewardedAdReady(id));
+    harness_.Step(600);
+  }
+}
+
 TEST_F(DesktopAds, HeadlessRewardedRunsToTheEndThenRewardsAndCloses) {
   Initialise();
   LoadRewarded();

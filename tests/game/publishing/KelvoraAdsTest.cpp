@@ -1,6 +1,7 @@
 #include <map>
 
 #include "engine/core/Time.h"
+#include "engine/services/DesktopAdMediation.h"
 #include "game/publishing/KelvoraAds.h"
 #include "PublishingFixture.h"
 
@@ -167,6 +168,71 @@ TEST_F(Ads, ARewardedRetryWithinThirtyFiveSecondsOfItsRequestIsSkipped) {
   h->Step(2);
   EXPECT_TRUE(Kelvora::RewardedAvailable("r"));
   EXPECT_EQ(ads.CountCalls("LoadRewardedAd"), 2);
+}
+
+struct UnansweredLoad {
+  const char* kind;
+  AdOperation load;
+  const char* call;
+  const char* failedEvent;
+  AdCallback loadedCallback;
+  bool KelvoraAds::State::*loading;
+  bool KelvoraAds::State::*loaded;
+};
+
+// A load the SDK never answers ends as a failure after 30 s, and the retry 30 s later loads again.
+TEST_F(Ads, ALoadThatIsNeverAnsweredFailsAndIsRetried) {
+  const UnansweredLoad cases[] = {
+      {"interstitial", AdOperation::LoadInterstitial, "LoadInterstitial", "int_not_loaded", AdCallback::InterstitialLoaded,
+       &KelvoraAds::State::interstitialLoading, &KelvoraAds::State::interstitialLoaded},
+      {"rewarded", AdOperation::LoadRewardedAd, "LoadRewardedAd", "rew_not_loaded", AdCallback::RewardedLoaded,
+       &KelvoraAds::State::rewardedLoading, &KelvoraAds::State::rewardedLoaded},
+  };
+  for (const UnansweredLoad& c : cases) script[c.load] = {{}, {AdStep(1, c.loadedCallback)}};
+  StartAds();
+  const KelvoraAds::State& s = KelvoraAds::state();
+  // Both kinds are asked for on the same frame.
+  ASSERT_EQ(s.lastInterstitialFetchTime, s.lastRewardedFetchTime);
+  const float requestedAt = s.lastRewardedFetchTime - s.adsStartTime;
+  StepTo(requestedAt + 29.5);
+  for (const UnansweredLoad& c : cases) {
+    SCOPED_TRACE(c.kind);
+    EXPECT_TRUE(s.*c.loading);
+    EXPECT_TRUE(EventsNamed(c.failedEvent).empty());
+  }
+  StepTo(requestedAt + 30.5);
+  for (const UnansweredLoad& c : cases) {
+    SCOPED_TRACE(c.kind);
+    EXPECT_FALSE(s.*c.loading);
+    auto failed = EventsNamed(c.failedEvent);
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].record["context"], "Error -1001: The load got no answer");
+    EXPECT_EQ(ads.CountCalls(c.call), 1);
+  }
+  StepTo(requestedAt + 60.5);
+  h->Step(2);
+  for (const UnansweredLoad& c : cases) {
+    SCOPED_TRACE(c.kind);
+    EXPECT_EQ(ads.CountCalls(c.call), 2);
+    EXPECT_TRUE(s.*c.loaded);
+  }
+}
+
+// The desktop stand-in under a configuration without ad unit ids: both kinds share the id "".
+TEST_F(Ads, WithoutAdUnitIdsTheDesktopSdkStillLoadsBothKinds) {
+  engine::DesktopAdMediation desktop;
+  h->context().SetService<engine::AdMediation>(&desktop);
+  struct Restore {
+    engine::Context& context;
+    engine::AdMediation* sdk;
+    ~Restore() { context.SetService<engine::AdMediation>(sdk); }
+  } restore{h->context(), &ads};
+  StartWithConfig("{}");
+  StepSeconds(3);
+  EXPECT_TRUE(KelvoraAds::state().interstitialLoaded);
+  EXPECT_TRUE(KelvoraAds::state().rewardedLoaded);
+  EXPECT_FALSE(KelvoraAds::state().rewardedLoading);
+  EXPECT_TRUE(Kelvora::RewardedAvailable("ad_rewarded_skip_level"));
 }
 
 TEST_F(Ads, TheRewardedActionTellsWhetherTheRewardCameBeforeTheClose) {

@@ -91,6 +91,20 @@ TEST_F(Events_, PingsComeEveryTwentySecondsAndALevelStartSendsThePendingSamples)
   EXPECT_EQ(Samples(pings[2].extra), 4u);  // the tick at which the level began is dropped
 }
 
+// Headless frames of 1/60 s take far less wall-clock time than that.
+TEST_F(Events_, HeadlessSamplesCountTheFramesOfASteppedSecond) {
+  StartWithConfig("{}");
+  for (int i = 0; i < 21 * 60; ++i) {
+    h->clock().Advance(1.0 / 600.0);
+    h->runtime().Step(1.0 / 60.0);
+  }
+  auto pings = EventsNamed("ping");
+  ASSERT_EQ(pings.size(), 1u);
+  auto samples = engine::json::Parse(pings[0].extra);
+  ASSERT_EQ(samples.size(), 19u) << pings[0].extra;
+  for (auto& v : samples) EXPECT_TRUE(v == 60 || v == 59) << pings[0].extra;
+}
+
 TEST_F(Events_, APauseGivesOneLowSampleOverItsWholeLength) {
   StartWithConfig("{}");
   StepSeconds(2);

@@ -107,16 +107,47 @@ TEST_F(RemoteConfig, AStoredCopyOfAnotherVersionIsNotReadAndTheShippedDocumentIs
   EXPECT_EQ(KelvoraRemoteConfig::state().adsInternalSettings.banner_id, "boxfling_banner");
 }
 
-TEST_F(RemoteConfig, AnUnreadableStoredCopyIsReportedAndTheShippedDocumentIsUsed) {
-  engine::Application::SetVersion("1.0");
-  engine::AtomicFile::Write(CachePath(), "{broken");
-  http->Fail(ConfigUrl(), "offline");
-  testing_support::LogCapture log;
-  Kelvora::Init();
-  ASSERT_TRUE(h->StepUntil([] { return KelvoraRemoteConfig::initialized(); }, 100));
-  EXPECT_TRUE(log.Contains("LoadLocalGameConfig Resources exception: "));
-  // A broken stored copy is not empty, so the shipped document is not read in its place.
-  EXPECT_EQ(KelvoraRemoteConfig::state().adsInternalSettings.banner_id, "");
+struct BadStoredCopy {
+  const char* name;
+  bool isFolder;  // else a file that is not a document
+  const char* line;
+  const char* bannerInForce;  // before the answer
+  bool saveFails;
+};
+
+// A copy that cannot be read counts as none and the shipped document steps in; a
+// copy read but not a document is no empty text, so the shipped one is not read.
+// Either way the log names no file: the file name holds the config key.
+TEST_F(RemoteConfig, BadStoredCopiesAreReportedWithoutTheKey) {
+  const BadStoredCopy cases[] = {
+      {"unreadable (a folder)", true, "LoadLocalGameConfig exception: ", "boxfling_banner", true},
+      {"not a document", false, "LoadLocalGameConfig Resources exception: ", "", false},
+  };
+  for (const BadStoredCopy& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    engine::Application::SetVersion("1.0");
+    if (c.isFolder) {
+      std::filesystem::create_directory(CachePath());
+    } else {
+      engine::AtomicFile::Write(CachePath(), "{broken");
+    }
+    http->Answer(ConfigUrl(), 200, R"({"ad_internals":{"banner_id":"answered"}})", 0.5);
+    testing_support::LogCapture log;
+    Kelvora::Init();
+    h->Step(3);
+    EXPECT_TRUE(log.Contains(c.line));
+    EXPECT_EQ(KelvoraRemoteConfig::state().adsInternalSettings.banner_id, c.bannerInForce);
+    ASSERT_TRUE(h->StepUntil([] { return KelvoraRemoteConfig::initialized(); }, 100));
+    EXPECT_EQ(KelvoraRemoteConfig::state().adsInternalSettings.banner_id, "answered");
+    EXPECT_EQ(log.Contains("Save exception: "), c.saveFails);
+    EXPECT_FALSE(log.lines.empty());
+    for (const auto& l : log.lines) {
+      EXPECT_EQ(l.message.find(kKey), std::string::npos) << l.message;
+      EXPECT_EQ(l.message.find(kToken), std::string::npos) << l.message;
+    }
+  }
 }
 
 TEST_F(RemoteConfig, TheRequestCarriesANineDigitNumberAndTheIds) {

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DataFolder.h"
@@ -242,6 +244,22 @@ TEST_F(KelvoraStartup, ExceptionsAreForwardedAtMostOnceEveryFiveSeconds) {
   ASSERT_EQ(sent.size(), 1u);
   auto record = engine::json::Parse(sent[0].record["context"].get<std::string>());
   EXPECT_EQ(engine::json::Dump(record), R"({"scene":"Empty","exception":"first","stackTrace":"at A"})");
+}
+
+TEST_F(KelvoraStartup, AnExceptionFromABehaviourSaysWhereItCameFrom) {
+  struct Crasher : engine::Behaviour {
+    void LateUpdate() override { throw std::runtime_error("index out of range"); }
+  };
+  testing_support::LogCapture log;
+  StartWithConfig("{}");
+  StepSeconds(6);
+  engine::GameObject::Create("Slot Reel")->AddComponent<Crasher>();
+  h->Step(2);
+  auto sent = EventsNamed(Kelvora::kExceptionEvent);
+  ASSERT_EQ(sent.size(), 1u);
+  auto record = engine::json::Parse(sent[0].record["context"].get<std::string>());
+  EXPECT_EQ(record["exception"], "index out of range");
+  EXPECT_EQ(record["stackTrace"], "Crasher.LateUpdate () on \"Slot Reel\"");
 }
 
 TEST_F(KelvoraStartup, ExceptionsBeforeTheStartUpEndsAreDroppedButStillThrottle) {
