@@ -95,13 +95,30 @@ void HookMesh(MeshKit& k) {
   k.Segment({0, 0.1f, 0}, {0, 0.0f, 0}, 0.05f, kCraneDark, true);
 }
 
-// The steel rope from the trolley's anchor down to the top of the box: simulated
-// on the track's plane while the box hangs, drawn as a tube.
-engine::ParticleRope* AddRope(engine::GameObject& root, engine::Transform* anchor) {
-  engine::GameObject* solverObject = AddNode(root, "RopeSolver");
-  auto* solver = solverObject->AddComponent<engine::RopeSolver>();
-  solver->parameters.mode = engine::RopeSolverMode::Mode2D;
-  engine::GameObject* ropeObject = AddNode(*solverObject, "Rope");
+// How each rope kind on the crane is drawn; every kind spans the same drop from
+// the trolley's anchor to the top of the box.
+struct RopeLook {
+  BoxController::RopeType type;
+  const char* name;
+  float thickness, spacing;
+  Color color;
+  int sides;
+};
+constexpr float kRopeSpacing = 0.26f;
+const RopeLook kRopeLooks[] = {
+    {BoxController::RopeType::Simple, "Rope_Simple", 0.07f, kRopeSpacing, Color::Hex(0xC8A46E), 6},
+    {BoxController::RopeType::Chain, "Rope_Chain", 0.09f, 0.18f, Color::Hex(0x9AA3AD), 4},
+    {BoxController::RopeType::Sausage, "Rope_Sausage", 0.14f, 0.3f, Color::Hex(0xD9735B), 10},
+    {BoxController::RopeType::Wire, "Rope_Wire", 0.035f, kRopeSpacing, Color::Hex(0xD5DBE1), 5},
+    {BoxController::RopeType::Cloth, "Rope_Cloth", 0.1f, kRopeSpacing, Color::Hex(0x4D96FF), 3},
+    {BoxController::RopeType::Pinata, "Rope_Pinata", 0.08f, kRopeSpacing, Color::Hex(0xF15BB5), 6},
+    {BoxController::RopeType::Stiff, "Rope", 0.06f, kRopeSpacing, kCraneDark, 6},
+};
+
+// One rope from the trolley's anchor down to the top of the box: simulated on the
+// track's plane while the box hangs, drawn as a tube.
+Rope* AddRope(engine::GameObject& solverObject, engine::Transform* anchor, const RopeLook& look) {
+  engine::GameObject* ropeObject = AddNode(solverObject, look.name);
   auto bp = std::make_shared<engine::RopeBlueprint>();
   const Vector3 top(0, kHookY, 0), bottom(0, kBoxY + kBoxSize * 0.5f, 0);
   engine::RopeControlPoint start;
@@ -114,12 +131,12 @@ engine::ParticleRope* AddRope(engine::GameObject& root, engine::Transform* ancho
   end.position = bottom;
   bp->path.AddControlPoint(start);
   bp->path.AddControlPoint(end);
-  bp->thickness = 0.06f;
-  bp->particleSpacing = 0.26f;
+  bp->thickness = look.thickness;
+  bp->particleSpacing = look.spacing;
   bp->Generate();
-  auto* rope = ropeObject->AddComponent<engine::ParticleRope>();
-  rope->SetBlueprint(bp);
-  ropeObject->AddComponent<Rope>()->ropeType = BoxController::RopeType::Stiff;
+  ropeObject->AddComponent<engine::ParticleRope>()->SetBlueprint(bp);
+  auto* marker = ropeObject->AddComponent<Rope>();
+  marker->ropeType = look.type;
   auto* pin = ropeObject->AddComponent<engine::RopeAttachment>();
   pin->SetTarget(anchor);
   pin->SetParticleGroup(bp->groups().front());
@@ -127,9 +144,41 @@ engine::ParticleRope* AddRope(engine::GameObject& root, engine::Transform* ancho
   hold->SetAttachmentType(engine::RopeAttachmentType::Dynamic);
   hold->SetParticleGroup(bp->groups().back());
   auto* renderer = ropeObject->AddComponent<engine::MeshRenderer>();
-  renderer->SetSharedMaterial(engine::Material::Create(engine::ShaderKind::Lit, kCraneDark));
-  ropeObject->AddComponent<engine::RopeRenderer>()->sides = 6;
-  return rope;
+  renderer->SetSharedMaterial(engine::Material::Create(engine::ShaderKind::Lit, look.color));
+  ropeObject->AddComponent<engine::RopeRenderer>()->sides = look.sides;
+  return marker;
+}
+
+// Every rope kind under one solver; the crane shows the one its box asks for.
+void AddRopes(engine::GameObject& root, CraneLauncher& launcher, engine::Transform* anchor) {
+  engine::GameObject* solverObject = AddNode(root, "RopeSolver");
+  solverObject->AddComponent<engine::RopeSolver>()->parameters.mode = engine::RopeSolverMode::Mode2D;
+  for (const RopeLook& look : kRopeLooks) {
+    Rope* rope = AddRope(*solverObject, anchor, look);
+    launcher.ropes.push_back(rope);
+    if (look.type == BoxController::RopeType::Stiff) launcher.rope = rope->particleRope();
+  }
+}
+
+// Sparks off the hook while the held box swings fast: a steady stream, on while its object is.
+engine::ParticleSystem* HookSparks(engine::GameObject& hook) {
+  engine::GameObject* at = AddNode(hook, "HookSparks", {0, -0.15f, 0});
+  BurstSettings b;
+  b.lifetime = {0.15f, 0.35f};
+  b.speed = {2, 4.5f};
+  b.size = {0.03f, 0.07f};
+  b.coneAngle = 75;
+  b.additive = true;
+  engine::ParticleSystem* ps = AddBurst(*at, b);
+  ps->main.loop = true;
+  ps->main.playOnAwake = true;
+  ps->main.gravityModifier = 1;
+  ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+  ps->main.startColor = engine::MinMaxGradient(Color::Hex(0xFFE08A), Color::Hex(0xFF8A2B));
+  ps->emission.SetBursts({});
+  ps->emission.rateOverTime = 45;
+  at->SetActive(false);
+  return ps;
 }
 
 constexpr float kBarHeight = 2.2f;
@@ -220,13 +269,14 @@ void RegisterCranePrefabs() {
     auto* hookTrigger = hook->AddComponent<engine::SphereCollider>();
     hookTrigger->SetRadius(0.2f);
     hookTrigger->SetIsTrigger(true);
-    hook->AddComponent<RopeHook>();
+    // The hook strikes the road after the release: a burst of sparks.
+    hook->AddComponent<RopeHook>()->hookHitParticles = Puff(*AddNode(*hook, "HookHit"), 16, Color::Hex(0xFFC65C));
     engine::GameObject* boxPosition = AddNode(*root, "BoxPosition", {0, kBoxY, 0});
     launcher->boxPosition = boxPosition->transform();
     launcher->anchor = anchor->transform();
     launcher->ropeHook = hook->transform();
-    launcher->rope = AddRope(*root, anchor->transform());
-    launcher->ropes.push_back(launcher->rope->GetComponent<Rope>());
+    AddRopes(*root, *launcher, anchor->transform());
+    launcher->hookSparks = HookSparks(*hook);
     launcher->distanceMeterText = AddDistanceMeter(*root, {0, kBoxY + 2.2f, -0.8f});
     launcher->distanceMeterOffset = {0, 2.2f, -0.8f};
     launcher->boxSmoke = Puff(*AddNode(*root, "BoxSmoke"), 8, Color::Hex(0xE6E6E6));

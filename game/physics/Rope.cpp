@@ -10,10 +10,34 @@
 #include "engine/rope/RopeBlueprint.h"
 #include "engine/rope/RopeRenderer.h"
 #include "engine/rope/RopeSolver.h"
+#include "engine/sequence/Sequences.h"
 
 namespace game {
 
 engine::ParticleRope* Rope::particleRope() const { return GetComponent<engine::ParticleRope>(); }
+
+void Rope::Start() {
+  if (GetComponent<engine::RopeRenderer>()) engine::StartSequence(this, RedrawAfterFirstFrame());
+}
+
+// The tube is first built from the rope as it stands after its first frame, once
+// the rope has loaded at its place and its attachments have pulled it taut, so it
+// never shows the blueprint's shape at the template's origin.
+engine::Sequence Rope::RedrawAfterFirstFrame() {
+  GetComponent<engine::RopeRenderer>()->SetEnabled(false);
+  redrawPending_ = true;
+  co_await engine::EndOfFrame();
+  EnableTube();
+}
+
+// A rope switched off before its frame ended stops the wait: its tube must not stay off.
+void Rope::OnDisable() { EnableTube(); }
+
+void Rope::EnableTube() {
+  if (!redrawPending_) return;
+  redrawPending_ = false;
+  if (auto* tube = GetComponent<engine::RopeRenderer>()) tube->SetEnabled(true);
+}
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/sequence/Sequence.h"
 #include "game/physics/BoxController.h"
 
 namespace engine {
@@ -17,12 +18,19 @@ class Rope : public engine::Behaviour {
   BoxController::RopeType ropeType = BoxController::RopeType::Stiff;
 
   engine::ParticleRope* particleRope() const;
+  void Start() override;
+  void OnDisable() override;
 
   // A copy of `tmpl`'s object stretched from `start` (held still) to `end` (pulled
   // both ways) with `midPoints` evenly spaced points between; null without both ends.
   static engine::ParticleRope* GenerateStaticToDynamic(const engine::ParticleRope& tmpl, engine::RopeSolver& solver,
                                                        engine::Transform* start, engine::Transform* end,
                                                        int midPoints);
+
+ private:
+  engine::Sequence RedrawAfterFirstFrame();
+  void EnableTube();
+  bool redrawPending_ = false;
 };
 
 }  // namespace game
