@@ -347,8 +347,9 @@ void BoxController::DebugDetachAndPunch() {
   engine::Rigidbody* body = boxRigidbody.get();
   LevelController* level = SceneRefs::levelController().get();
   if (!body || !level) return;
+  // The finish lies distanceToFinish beyond the launcher, not beyond the world's origin.
   engine::Vector3 p = body->position();
-  body->SetPosition({level->distanceToFinish + 10, p.y, p.z});
+  body->SetPosition({transform()->position().x + level->distanceToFinish + 10, p.y, p.z});
 }
 
 }  // namespace game

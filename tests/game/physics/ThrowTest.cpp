@@ -86,6 +86,21 @@ TEST(Throw, BoxHangsOnTheRopeAndOneBigHitReleasesItOnce) {
   EXPECT_LT(crane->GetBoxRigidbody()->position().y, 4.0f);
 }
 
+// The skip-level offer drops the box past the start of the finish tiles.
+TEST(Throw, SkipLevelPlacesTheBoxOnTheFinishTiles) {
+  GameHarness h;
+  CraneLauncher* crane = BootCrane(h);
+  ASSERT_NE(crane, nullptr);
+  LevelController* level = SceneRefs::levelController().get();
+  crane->DebugDetachAndPunch();
+  EXPECT_TRUE(crane->detached);
+  const float launcherX = crane->transform()->position().x;
+  EXPECT_NEAR(crane->GetBoxRigidbody()->position().x, launcherX + level->distanceToFinish + 10, 1e-3f);
+  ASSERT_TRUE(h.StepUntil([&] { return crane->HasReachedFinish(); }, 120));
+  h.Step(30);
+  EXPECT_GT(crane->distance, level->distanceToFinish);
+}
+
 TEST(Throw, LaunchTorqueOnlyWhenPositive) {
   for (float torque : {5.0f, 0.0f}) {
     GameHarness h;
