@@ -260,9 +260,12 @@ engine::GameObject* SkinnedBox(const SkinBox& skin) {
 }
 
 // A door panel on the box that stays put until the launch switches its gravity on.
+// Closed, the square panel is turned a quarter about its normal (it looks the same):
+// the contents spill once it has swung away from that by more than the box's threshold.
 engine::Transform* Door(engine::GameObject& root, const char* name, float y) {
   engine::GameObject* door = AddNode(root, name, {0, y, 0});
   engine::GameObject* panel = AddNode(*door, "Panel");
+  panel->transform()->SetLocalEulerAngles({0, 90, 0});
   AddMesh(*panel, "Mesh", CachedMesh("BoxDoor", DoorMesh));
   panel->SetLayer(engine::Layers::Debris);
   panel->AddComponent<engine::BoxCollider>()->SetSize({kBoxSize * 0.98f, 0.05f, kBoxSize * 0.98f});

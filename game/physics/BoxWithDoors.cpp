@@ -14,8 +14,8 @@ void BoxWithDoors::OnLaunched() {
 }
 
 void BoxWithDoors::Release(engine::Transform* door) {
-  if (!door) return;
-  if (engine::Rigidbody* body = door->GetComponentInChildren<engine::Rigidbody>(true)) body->SetUseGravity(true);
+  engine::Transform* part = MovingPart(door);
+  if (engine::Rigidbody* body = part ? part->GetComponent<engine::Rigidbody>() : nullptr) body->SetUseGravity(true);
 }
 
 void BoxWithDoors::PhysicsStep() {
@@ -23,8 +23,15 @@ void BoxWithDoors::PhysicsStep() {
   Spill(bottomDoor.get(), lowerContents);
 }
 
+engine::Transform* BoxWithDoors::MovingPart(engine::Transform* door) {
+  // The door's rigid body rides a child of the door node: that child is what swings.
+  engine::Rigidbody* body = door ? door->GetComponentInChildren<engine::Rigidbody>(true) : nullptr;
+  return body ? body->transform() : door;
+}
+
 void BoxWithDoors::Spill(engine::Transform* door, std::vector<engine::Ref<engine::ParticleSystem>>& contents) const {
-  if (!door || engine::EulerAngles(door->localRotation()).y >= angleThreshold) return;
+  engine::Transform* part = MovingPart(door);
+  if (!part || engine::EulerAngles(part->localRotation()).y >= angleThreshold) return;
   for (auto& ps : contents)
     if (ps && !ps->isPlaying()) ps->Play();
 }

@@ -26,6 +26,7 @@ class BoxWithDoors : public Box {
 
  private:
   static void Release(engine::Transform* door);
+  static engine::Transform* MovingPart(engine::Transform* door);
   void Spill(engine::Transform* door, std::vector<engine::Ref<engine::ParticleSystem>>& contents) const;
 };
 
