@@ -8,11 +8,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/TextMesh.h"
+#include "game/audio/MoveMe.h"
+#include "game/audio/NormalGizmos.h"
+#include "game/audio/Spinner.h"
+#include "game/audio/TVChannelSwitcher.h"
 #include "game/content/PropMeshes.h"
 #include "game/content/SurfaceMeshes.h"
 #include "game/content/WorldPrefabs.h"
+#include "game/core/NamedTextures.h"
 #include "game/core/ScaleTiling.h"
 
 namespace game::content {
@@ -259,6 +267,78 @@ void Landscape(MeshKit& k, const Theme& t) {
 
 // The start gantry over the road a little down the track, in the world's colours.
 constexpr float kGantryX = 22;
+constexpr const char* kTvTexture = "tv_channels";
+
+// Three channels side by side, each a bright card with a mark: a box, a star
+// and a coin. The screen shows one third at a time.
+std::shared_ptr<engine::Texture2D> MakeTvChannels() {
+  constexpr int side = 32, w = side * 3, h = side;
+  const Color backs[3] = {Color::Hex(0x3F8CFF), Color::Hex(0x3DCB5C), Color::Hex(0xFF9A1F)};
+  std::vector<uint8_t> px(static_cast<size_t>(w * h * 4));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int ch = x / side;
+      const float u = (static_cast<float>(x % side) + 0.5f) / side * 2 - 1;
+      const float v = (static_cast<float>(y) + 0.5f) / side * 2 - 1;
+      bool mark = false;
+      if (ch == 0) mark = std::fabs(u) < 0.45f && std::fabs(v) < 0.45f;
+      if (ch == 1) mark = std::fabs(u) + std::fabs(v) < 0.6f || (std::fabs(u) < 0.12f && std::fabs(v) < 0.8f) ||
+                          (std::fabs(v) < 0.12f && std::fabs(u) < 0.8f);
+      if (ch == 2) mark = u * u + v * v < 0.36f;
+      const bool scan = y % 4 == 0;
+      Color c = mark ? Color::Hex(ch == 2 ? 0xFFE067 : 0xFFFFFF) : backs[ch];
+      if (scan) c = Color(c.r * 0.85f, c.g * 0.85f, c.b * 0.85f, 1);
+      const size_t i = static_cast<size_t>(y * w + x) * 4;
+      px[i] = static_cast<uint8_t>(c.r * 255);
+      px[i + 1] = static_cast<uint8_t>(c.g * 255);
+      px[i + 2] = static_cast<uint8_t>(c.b * 255);
+      px[i + 3] = 255;
+    }
+  auto t = std::make_shared<engine::Texture2D>(w, h);
+  t->SetPixels(px.data());
+  t->Apply();
+  return t;
+}
+
+// A screen on the gantry's beam that changes channel as the launcher takes hits.
+void GantryScreen(engine::GameObject& root) {
+  engine::GameObject* tv = AddNode(root, "TV", {kGantryX - 0.1f, 8.4f, -10});
+  AddMesh(*tv, "Frame", CachedMesh("TVFrame", [](MeshKit& k) {
+            k.RoundBox({0, 0, 0}, {0.5f, 2.6f, 4.2f}, 0.12f, palette::DarkMetal);
+            k.Box({0, -1.7f, 0}, {0.3f, 1.0f, 0.3f}, palette::DarkMetal);
+          }));
+  auto material = TexturedMaterial(kTvTexture)->Instantiate();
+  material->SetMainTextureScale({1.0f / 3.0f, 1});
+  // The quad faces -Z; turned to face back down the track, where the camera is.
+  engine::MeshRenderer* screen = AddMesh(*tv, "Screen", engine::Primitives::Quad(), {-0.26f, 0, 0}, {0, 90, 0}, material);
+  screen->transform()->SetLocalScale({3.8f, 2.2f, 1});
+  screen->gameObject()->AddComponent<TVChannelSwitcher>()->hitsToSwitch = 1;
+}
+
+// A blimp that drifts to and fro high over the start, its propeller turning.
+void Blimp(engine::GameObject& root, const Theme& t) {
+  // Turned across the track so the camera sees its side as it crosses the sky.
+  engine::GameObject* blimp = AddNode(root, "Blimp", {kGantryX + 45, 21, 8}, {0, 75, 0});
+  AddMesh(*blimp, "Hull", CachedMesh(std::string("Blimp_") + t.name, [&](MeshKit& k) {
+            k.Sphere({0, 0, 0}, 1.5f, t.accent, {2.4f, 1, 1}, 16, 10);
+            k.Box({0, 0, 0}, {7.0f, 0.5f, 3.08f}, palette::White);
+            k.Box({-3.1f, 0.9f, 0}, {1.2f, 1.0f, 0.12f}, t.edge);
+            k.Box({-3.1f, 0, 0}, {1.2f, 0.12f, 2.6f}, t.edge);
+            k.RoundBox({0.4f, -1.6f, 0}, {1.4f, 0.5f, 0.6f}, 0.1f, palette::DarkMetal);
+          }));
+  engine::GameObject* prop = AddNode(*blimp, "Propeller", {-3.8f, 0, 0}, {0, 90, 0});
+  AddMesh(*prop, "Blades", CachedMesh("BlimpPropeller", [](MeshKit& k) {
+            k.Box({0, 0, 0}, {1.5f, 0.22f, 0.05f}, palette::DarkMetal);
+            k.Box({0, 0, 0}, {0.22f, 1.5f, 0.05f}, palette::DarkMetal);
+          }));
+  auto* spin = prop->AddComponent<Spinner>();
+  spin->rotateSpeed = 540;
+  auto* drift = blimp->AddComponent<MoveMe>();
+  drift->initialWait = 0;
+  drift->_movePoints = {{{kGantryX + 47, 23, -6}, 1.5f, 8}, {{kGantryX + 50, 22, -22}, 1.5f, 7}};
+}
+
+
 engine::GameObject* StartGantry(const Theme& t) {
   engine::GameObject* root = engine::GameObject::Create(std::string("Start_") + t.name);
   const std::string mesh = std::string("Start_") + t.name;
@@ -280,6 +360,10 @@ engine::GameObject* StartGantry(const Theme& t) {
   SizeText(*text, 1.2f);
   text->bold = true;
   text->color = palette::Black;
+  GantryScreen(*root);
+  Blimp(*root, t);
+  // The start's axes, drawn when debug lines are on.
+  AddNode(*root, "Origin", {kGantryX, 0, -10})->AddComponent<NormalGizmos>();
   return root;
 }
 
@@ -310,6 +394,7 @@ void RegisterTheme(const Theme& t) {
 }  // namespace
 
 void RegisterSceneryPrefabs() {
+  NamedTextures::Register(kTvTexture, MakeTvChannels);
   for (const Theme& t : kThemes) RegisterTheme(t);
   RegisterMesh("Deco_Tree", Tree);
   RegisterMesh("Deco_Bush", Bush);
