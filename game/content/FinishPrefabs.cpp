@@ -15,7 +15,11 @@
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/TextMesh.h"
+#include "game/audio/AnimationActions.h"
+#include "game/audio/CollisionParticleEffects.h"
+#include "game/audio/EffectClear.h"
 #include "game/content/PropMeshes.h"
 #include "game/content/WorldPrefabs.h"
 #include "game/core/BonusSequence.h"
@@ -165,19 +169,32 @@ std::shared_ptr<engine::AnimationClip> Clip(const std::string& name, std::initia
   return clip;
 }
 
-// Idle, the lever pull, the bump of a hit and the two reward hops.
+// The machine's animation events, by the index of its AnimationActions entry.
+enum MachineAction { kLeverStreakOn = 0, kLeverStreakOff = 1, kCoinShower = 2 };
+
+engine::AnimationEvent CallAction(MachineAction action, float time) {
+  return {time, "CallEvent", [action](engine::Animator& animator) {
+            if (auto* actions = animator.GetComponent<AnimationActions>()) actions->CallEvent(action);
+          }};
+}
+
+// Idle, the lever pull, the bump of a hit and the two reward hops. The pull
+// streaks the lever's knob; the big hop, at its top, showers coins.
 std::shared_ptr<engine::AnimatorController> MachineController() {
   static std::shared_ptr<engine::AnimatorController> shared = [] {
     auto c = std::make_shared<engine::AnimatorController>();
     c->name = "SlotMachine";
     for (const char* t : {"Hit", "Idle", "Activate", "BigReward", "SmallReward"}) c->AddTrigger(t);
     c->AddState("Idle", Clip("Idle", {{0, 1}, {1, 1}}, {{0, 0}, {1, 0}}));
-    c->AddState("Activate", Clip("Activate", {{0, 1}, {0.25f, 0.96f}, {0.7f, 1}},
-                                 {{0, 0}, {0.25f, -65}, {0.45f, -65}, {0.7f, 0}}));
+    auto activate = Clip("Activate", {{0, 1}, {0.25f, 0.96f}, {0.7f, 1}}, {{0, 0}, {0.25f, -65}, {0.45f, -65}, {0.7f, 0}});
+    activate->AddEvent(CallAction(kLeverStreakOn, 0));
+    activate->AddEvent(CallAction(kLeverStreakOff, 0.7f));
+    c->AddState("Activate", activate);
     c->AddState("Hit", Clip("Hit", {{0, 1}, {0.08f, 0.9f}, {0.2f, 1.05f}, {0.35f, 1}}, {{0, 0}, {0.35f, 0}}));
-    c->AddState("BigReward", Clip("BigReward",
-                                  {{0, 1}, {0.15f, 0.88f}, {0.35f, 1.12f}, {0.55f, 0.94f}, {0.8f, 1.06f}, {1.2f, 1}},
-                                  {{0, 0}, {1.2f, 0}}));
+    auto big = Clip("BigReward", {{0, 1}, {0.15f, 0.88f}, {0.35f, 1.12f}, {0.55f, 0.94f}, {0.8f, 1.06f}, {1.2f, 1}},
+                    {{0, 0}, {1.2f, 0}});
+    big->AddEvent(CallAction(kCoinShower, 0.35f));
+    c->AddState("BigReward", big);
     c->AddState("SmallReward", Clip("SmallReward", {{0, 1}, {0.12f, 0.94f}, {0.3f, 1.05f}, {0.6f, 1}},
                                     {{0, 0}, {0.6f, 0}}));
     for (const char* s : {"Hit", "Activate", "BigReward", "SmallReward"}) {
@@ -242,11 +259,37 @@ GameObject* BuildSlotMachine(GameObject& tile) {
             k.Sphere({0, 1.55f, -0.15f}, 0.22f, palette::Red, {1, 1, 1}, 12, 8);
           }));
 
+  GameObject* knob = AddNode(*lever, "Knob", {0, 1.55f, -0.15f});
+  auto* streak = knob->AddComponent<engine::TrailRenderer>();
+  streak->time = 0.2f;
+  streak->startWidth = 0.35f;
+  streak->minVertexDistance = 0.05f;
+  streak->emitting = false;
+  streak->colorGradient = engine::Gradient({{palette::White, 0}, {palette::Red, 1}}, {{0.8f, 0}, {0, 1}});
+
   auto* animator = root->AddComponent<engine::Animator>();
   animator->SetController(MachineController());
   machine->animator = animator;
   GameObject* hit = AddNode(*root, "HitParticle", {-1.2f, 2.5f, 0}, {0, -90, 0});
   machine->hitParticle = Sparks(*hit, 30, 6, palette::Yellow, kTrim);
+  GameObject* top = AddNode(*root, "CoinShower", {-0.6f, 4.8f, 0}, {-90, 0, 0});
+  engine::ParticleSystem* shower = Sparks(*top, 24, 5, kCoin, kCoinFace);
+
+  auto* effects = root->AddComponent<EffectClear>();
+  effects->trailRenderer = streak;
+  effects->particleSystem = shower;
+  auto* actions = root->AddComponent<AnimationActions>();
+  engine::Ref<EffectClear> fx = effects;
+  engine::Ref<engine::ParticleSystem> coins = shower;
+  actions->actions = {{{[fx] {
+                        if (fx) fx->Emit();
+                      }}},
+                      {{[fx] {
+                        if (fx) fx->Clear();
+                      }}},
+                      {{[coins] {
+                        if (coins) coins->Play();
+                      }}}};
   return root;
 }
 
@@ -286,6 +329,19 @@ void ScatterPieces(GameObject& tile) {
     }
     box->SetSize({0.9f, 0.9f, 0.9f});
     go->AddComponent<engine::Rigidbody>()->SetMass(1);
+    // A crate thrown by the blast puffs dust where it lands.
+    BurstSettings dust;
+    dust.count = 8;
+    dust.lifetime = {0.4f, 0.8f};
+    dust.speed = {0.8f, 1.8f};
+    dust.size = {0.25f, 0.5f};
+    dust.coneAngle = 80;
+    engine::ParticleSystem* puff = AddBurst(*AddNode(tile, "CrateDust", p.at, {-90, 0, 0}), dust);
+    puff->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    puff->main.startColor = engine::MinMaxGradient(Color::Hex(0xD9C7A6), Color::Hex(0xB8A684));
+    auto* landing = go->AddComponent<CollisionParticleEffects>();
+    landing->hitEffect = puff;
+    landing->layerMask = engine::LayerMask::Of(engine::Layers::Ground);
   }
 }
 

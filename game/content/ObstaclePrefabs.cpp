@@ -15,6 +15,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/AnimationClip.h"
 #include "engine/render/Animator.h"
+#include "engine/render/AnimatorBlendTree.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -27,6 +28,7 @@
 #include "engine/rope/ParticleRope.h"
 #include "engine/rope/RopeRenderer.h"
 #include "engine/rope/RopeSolver.h"
+#include "game/audio/Random_Anim_Generator.h"
 #include "game/audio/RotateMe.h"
 #include "game/audio/TextureOffset.h"
 #include "game/content/PropMeshes.h"
@@ -489,16 +491,27 @@ std::shared_ptr<engine::AnimatorController> TrampolineController() {
     idle->SetCurve("Pad", engine::AnimatedProperty::LocalPositionY, engine::AnimationCurve::Constant(0, 1, 0.42f));
     idle->SetCurve("Pad", engine::AnimatedProperty::LocalScaleX, engine::AnimationCurve::Constant(0, 1, 1));
     idle->SetCurve("Pad", engine::AnimatedProperty::LocalScaleZ, engine::AnimationCurve::Constant(0, 1, 1));
-    auto bounce = std::make_shared<engine::AnimationClip>("TrampolineBounce", false);
-    bounce->SetCurve("Pad", engine::AnimatedProperty::LocalPositionY,
-                     engine::AnimationCurve::Polyline({{0, 0.42f}, {0.08f, 0.16f}, {0.2f, 0.55f}, {0.32f, 0.38f},
-                                                       {0.42f, 0.44f}, {0.5f, 0.42f}}));
-    bounce->SetCurve("Pad", engine::AnimatedProperty::LocalScaleX,
-                     engine::AnimationCurve::Polyline({{0, 1}, {0.08f, 0.92f}, {0.2f, 1.06f}, {0.5f, 1}}));
-    bounce->SetCurve("Pad", engine::AnimatedProperty::LocalScaleZ,
-                     engine::AnimationCurve::Polyline({{0, 1}, {0.08f, 0.92f}, {0.2f, 1.06f}, {0.5f, 1}}));
+    // The pad's dip, from a firm bounce (0) to a deep wobbly one (1); every
+    // bounce picks its own mix.
+    auto bounceClip = [](const char* name, float dip, float wobble) {
+      auto bounce = std::make_shared<engine::AnimationClip>(name, false);
+      bounce->SetCurve("Pad", engine::AnimatedProperty::LocalPositionY,
+                       engine::AnimationCurve::Polyline({{0, 0.42f}, {0.08f, 0.42f - dip}, {0.2f, 0.42f + dip * 0.5f},
+                                                         {0.32f, 0.42f - wobble}, {0.42f, 0.42f + wobble * 0.5f},
+                                                         {0.5f, 0.42f}}));
+      const float squeeze = 1 - dip * 0.3f, stretch = 1 + dip * 0.23f;
+      for (auto axis : {engine::AnimatedProperty::LocalScaleX, engine::AnimatedProperty::LocalScaleZ})
+        bounce->SetCurve("Pad", axis, engine::AnimationCurve::Polyline({{0, 1}, {0.08f, squeeze}, {0.2f, stretch}, {0.5f, 1}}));
+      return bounce;
+    };
+    auto bounces = std::make_shared<engine::AnimatorBlendTree>("Random_Float");
+    bounces->AddChild(bounceClip("TrampolineBounce", 0.2f, 0.02f), 0);
+    bounces->AddChild(bounceClip("TrampolineBounceDeep", 0.32f, 0.07f), 1);
+    c->AddFloat("Random_Float");
     c->AddState("Idle", idle);
-    c->AddState("Bounce", bounce);
+    auto vary = std::make_shared<Random_Anim_Generator>();
+    vary->useEnterState = true;
+    c->AddBlendTreeState("Bounce", bounces).behaviours.push_back(vary);
     c->AddAnyStateTransition("Bounce").If(Trampoline::kBounceTrigger).Duration(0);
     c->AddTransition("Bounce", "Idle").ExitTime(1).Duration(0.05f);
     return c;
