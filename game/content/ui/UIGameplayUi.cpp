@@ -14,15 +14,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/content/UiStyle.h"
 #include "game/content/ui/GunCellsUi.h"
 #include "game/content/ui/GunSprites.h"
+#include "game/content/ui/SpritePainter.h"
 #include "game/core/GameResources.h"
 #include "game/core/SceneRefs.h"
 #include "game/ui/framework/ButtonScale.h"
 #include "game/ui/screens/UIBoxIndicator.h"
+#include "game/ui/screens/UIBoxTracker.h"
 #include "game/ui/screens/UIGameplay.h"
 #include "game/ui/screens/UIProgressSection.h"
 #include "game/ui/screens/UISlingshotTutorial.h"
@@ -264,12 +267,34 @@ void BuildSlingshotHint(RectTransform* hud, UIGameplay* gameplay) {
   hint->gameObject()->SetActive(false);
 }
 
+// A badge with a cardboard box in it, painted once per run; one image, so its fade is the whole badge's.
+const char* BoxBadgeSprite() {
+  constexpr const char* kName = "box_indicator";
+  if (engine::Sprites::Find(kName)) return kName;
+  using P = content::SpritePainter;
+  P p(128, 128);
+  const Vector2 c(64, 64);
+  p.Paint([&](Vector2 q) { return P::Circle(q, c, 62); }, Color::Hex(0x1B2233));
+  p.Paint([&](Vector2 q) { return P::Circle(q, c, 57); }, Color::White());
+  p.Paint([&](Vector2 q) { return P::Circle(q, c, 50); },
+          [&](Vector2 q) { return P::Mix(UiStyle::Darker(UiStyle::Orange()), UiStyle::Orange(), q.y / 128); });
+  const Color cardboard = Color::Hex(0xC98B4F);
+  p.Paint([&](Vector2 q) { return P::RoundRect(q, {36, 34}, {92, 90}, 6); }, P::Darker(cardboard, 0.35f));
+  p.Paint([&](Vector2 q) { return P::RoundRect(q, {40, 38}, {88, 86}, 4); },
+          [&](Vector2 q) { return P::Mix(cardboard, P::Lighter(cardboard, 0.25f), (q.y - 38) / 48); });
+  p.Paint([&](Vector2 q) { return P::RoundRect(q, {58, 38}, {70, 86}, 1); }, Color::Hex(0xE8D3A8));  // the tape
+  p.Register(kName);
+  return kName;
+}
+
+// Stands at the screen's edge on the box's side while a thrown box is out of view.
 void BuildBoxIndicator(RectTransform* hud) {
-  RectTransform* root = UiStyle::Node("BoxIndicator", hud, {1, 0.5f}, {-80, 520}, {110, 110});
+  RectTransform* root = UiStyle::Node("BoxIndicator", hud, {1, 0.5f}, {0, 0}, {120, 120});
   auto* indicator = root->gameObject()->AddComponent<UIBoxIndicator>();
   RectTransform* iconRect = UiStyle::Fill("Icon", root);
-  indicator->icon = UiStyle::Picture(iconRect, "circle", UiStyle::Orange());
+  indicator->icon = UiStyle::Picture(iconRect, BoxBadgeSprite(), Color::White());
   indicator->icon->color.a = 0;
+  root->gameObject()->AddComponent<UIBoxTracker>()->indicator = indicator;
 }
 
 void BuildUpgrades(RectTransform* hud, UIGameplay* gameplay) {

@@ -2,6 +2,10 @@
 
 #include <set>
 
+#include "engine/camera/CameraBrain.h"
+#include "engine/core/Objects.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprites.h"
@@ -17,6 +21,9 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Screen.h"
 #include "game/ui/screens/WorldTextHelper.h"
+#include "game/physics/BoxController.h"
+#include "game/ui/screens/UIBoxIndicator.h"
+#include "game/ui/screens/UIBoxTracker.h"
 #include "game/ui/screens/UICurrencies.h"
 #include "game/ui/screens/UILoadoutCell.h"
 #include "game/ui/screens/UIProgressSection.h"
@@ -337,6 +344,66 @@ TEST_F(HudTest, WorldTextsAreReadableAndScaleWithTheScreen) {
   engine::Screen::SetSize(540, 960);
   EXPECT_GE(phone, 20);
   EXPECT_NEAR(large, 2 * phone, 0.5f);
+}
+
+TEST(BoxTrackerEdge, TheIconStandsAtTheEdgeOnTheBoxsSide) {
+  const engine::Vector2 m(0.1f, 0.05f);
+  struct Case {
+    engine::Vector3 viewport;
+    bool off;
+    engine::Vector2 at;
+  } cases[] = {
+      {{0.5f, 0.5f, 10}, false, {}},            // in view
+      {{0.5f, 1.6f, 10}, true, {0.5f, 0.95f}},  // above: top edge, margin kept
+      {{1.5f, 0.5f, 10}, true, {0.9f, 0.5f}},   // ahead on the track: right edge
+      {{-2.5f, 3.5f, 10}, true, {0.1f, 0.95f}}, // up and back: the corner, within the margins
+      {{0.5f, 1.6f, -10}, true, {0.5f, 0.05f}}, // behind the camera: mirrored through the centre
+      {{0.5f, 0.5f, -10}, true, {0.5f, 0.05f}}, // straight behind: at the bottom
+  };
+  for (const Case& c : cases) {
+    engine::Vector2 at(-1);
+    EXPECT_EQ(UIBoxTracker::EdgePoint(c.viewport, m, at), c.off) << c.viewport.x << "," << c.viewport.y;
+    if (c.off) {
+      EXPECT_NEAR(at.x, c.at.x, 1e-4f);
+      EXPECT_NEAR(at.y, c.at.y, 1e-4f);
+    }
+  }
+}
+
+// The indicator shows only for a thrown box out of view and fades out once it is back.
+TEST_F(HudTest, BoxIndicatorFadesInWhileTheThrownBoxIsOutOfView) {
+  Boot();
+  UIBoxTracker* tracker = engine::FindObjectOfType<UIBoxTracker>();
+  ASSERT_NE(tracker, nullptr);
+  engine::Image* icon = tracker->indicator->icon.get();
+  engine::Camera* camera = engine::Camera::main();
+  camera->GetComponent<engine::CameraBrain>()->SetEnabled(false);  // the view stays where the test puts it
+  engine::Transform* view = camera->transform();
+  BoxController* launcher = SceneRefs::levelController()->BoxController();
+  auto put = [&](const engine::Vector3& at) {
+    launcher->GetBoxRigidbody()->SetPosition(at);
+    Seconds(0.3);
+  };
+  const engine::Vector3 ahead = view->position() + view->forward() * 10.0f;
+  launcher->GetBoxRigidbody()->SetIsKinematic(true);
+  put(view->position() - view->forward() * 10.0f);
+  EXPECT_FALSE(tracker->shown()) << "not before the throw";
+
+  launcher->Detach();
+  launcher->GetBoxRigidbody()->SetIsKinematic(true);
+  put(ahead);
+  EXPECT_FALSE(tracker->shown());
+  EXPECT_FLOAT_EQ(icon->color.a, 0);
+  put(view->position() - view->forward() * 10.0f);
+  EXPECT_TRUE(tracker->shown()) << "behind the camera";
+  EXPECT_FLOAT_EQ(icon->color.a, 1);
+  put(ahead + view->up() * 200.0f);
+  EXPECT_TRUE(tracker->shown()) << "above the screen";
+  auto* rect = static_cast<engine::RectTransform*>(tracker->transform());
+  EXPECT_GT(rect->anchorMin().y, 0.9f);
+  put(ahead);
+  EXPECT_FALSE(tracker->shown());
+  EXPECT_FLOAT_EQ(icon->color.a, 0);
 }
 
 }  // namespace
