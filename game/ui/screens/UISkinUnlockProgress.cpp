@@ -34,6 +34,14 @@ bool UISkinUnlockProgress::ShowUnlockProgress(std::function<void()> done, float 
   return IsDue(progress, config.skins_progress_value, config.skins_critical_amount);
 }
 
+void UISkinUnlockProgress::ShowSavedProgress() {
+  SaveData* save = GameManager::saveData();
+  if (!save) return;
+  const int progress = save->unlocks.GetSkinUnlockProgress();
+  if (slicedProgress) slicedProgress->SetFill(GameUtils::Ratio01(progress, 100));
+  SetPercentText(static_cast<float>(progress));
+}
+
 void UISkinUnlockProgress::AnimateProgress(int from, int to, float delay) {
   SetPercentText(static_cast<float>(from));
   if (slicedProgress) slicedProgress->TweenFill(GameUtils::Ratio01(to, 100), kDuration).SetDelay(delay + kDuration);

@@ -23,6 +23,8 @@ class UISkinUnlockProgress : public engine::Behaviour {
   // value is saved at once.
   bool ShowUnlockProgress(std::function<void()> done, float delay);
 
+  // The bar and its text at the saved progress, without moving.
+  void ShowSavedProgress();
   void AnimateProgress(int from, int to, float delay);
   void SetPercentText(float value);
 

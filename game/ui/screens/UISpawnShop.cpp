@@ -231,11 +231,12 @@ void UISpawnShop::GrantThrowRewards() {
   WorldTextHelper* texts = SceneRefs::worldTextHelper().get();
   UICurrencies* counters = SceneRefs::uiCurrencies().get();
 
-  auto pay = [&](int amount, const char* one, const char* many, float delay, UICurrency* counter,
+  // The text of a reward starts with its delay, its icons take theirs.
+  auto pay = [&](int amount, const char* one, const char* many, float textDelay, float delay, UICurrency* counter,
                  const engine::Prefab* icon) {
     if (texts)
-      texts->ShowText(engine::Format("+{0} {1}", amount, amount == 1 ? one : many), p + Vector3(0, 0.5f, 0), delay,
-                      1.5f, engine::Color::White(), 4);
+      texts->ShowText(engine::Format("+{0} {1}", amount, amount == 1 ? one : many), p + Vector3(0, 0.5f, 0),
+                      textDelay, 1.5f, engine::Color::White(), 4);
     engine::Ref<UICurrency> target = counter;
     FlyingCurrency::FlyPointToRect(
         icon, amount, v, counter ? counter->Icon() : nullptr,
@@ -245,12 +246,12 @@ void UISpawnShop::GrantThrowRewards() {
         nullptr, delay, kMaxIcons, 1, -1, 1);
   };
   save->AddHammers(hammers);
-  pay(hammers, "HAMMER", "HAMMERS", 0.35f, hammerCurrency.get(), resources ? resources->flyingHammer.get() : nullptr);
+  pay(hammers, "HAMMER", "HAMMERS", 0, 0.35f, hammerCurrency.get(), resources ? resources->flyingHammer.get() : nullptr);
 
   Box* box = launcher ? launcher->GetBox() : nullptr;
   if (coins > 0 && box && box->IsSpecialBox()) {
     save->AddCoins(coins);
-    pay(coins, "COIN", "COINS", 1.25f, counters ? counters->GetCurrency(CurrencyType::Coins) : nullptr,
+    pay(coins, "COIN", "COINS", 1.25f, 1.25f, counters ? counters->GetCurrency(CurrencyType::Coins) : nullptr,
         resources ? resources->flyingCoin.get() : nullptr);
   }
 }
@@ -539,10 +540,14 @@ void UISpawnShop::HideAdHammersButton() {
 void UISpawnShop::ShowSkinProgress(float delay) {
   SaveData* save = GameManager::saveData();
   if (!unlockProgress || !save) return;
-  // A bar that cannot move is not shown either.
-  const bool shown = save->unlocks.HasSkinsToUnlock() && Kelvora::remoteConfig().skins_enabled == 1;
+  const bool shown = save->unlocks.HasSkinsToUnlock();
   unlockProgress->gameObject()->SetActive(shown);
   if (!shown) return;
+  // With the switch off the bar stands still at the saved progress.
+  if (Kelvora::remoteConfig().skins_enabled != 1) {
+    unlockProgress->ShowSavedProgress();
+    return;
+  }
   if (auto* rect = dynamic_cast<engine::RectTransform*>(unlockProgress->transform())) {
     const float y = rect->anchoredPosition().y;
     rect->SetAnchoredPosition({1.5f * GameUtils::CanvasWidth(rect), y});

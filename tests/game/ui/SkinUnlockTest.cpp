@@ -121,3 +121,18 @@ TEST_F(SkinReward, WithEverySkinOwnedTheBarIsNotShown) {
   EXPECT_FALSE(shop->skinUnlockPending);
   EXPECT_EQ(save->unlocks.skin_unlock_progress, 90);
 }
+
+// The switch only stops the bar; whether it shows is whether a skin is left to win.
+TEST_F(SkinReward, WithSkinsSwitchedOffTheBarShowsButStandsStill) {
+  Kelvora::remoteConfig().skins_enabled = 0;
+  save->unlocks.skin_unlock_progress = 90;
+  Open();
+  UISkinUnlockProgress* bar = shop->unlockProgress.get();
+  EXPECT_TRUE(bar->gameObject()->activeSelf());
+  h.Step(90);
+  EXPECT_EQ(save->unlocks.skin_unlock_progress, 90);
+  EXPECT_FALSE(shop->skinUnlockPending);
+  EXPECT_EQ(bar->percentage->text, "90%");
+  EXPECT_FLOAT_EQ(bar->slicedProgress->GetFill(), 0.9f);
+  EXPECT_FALSE(RewardOpen());
+}

@@ -18,6 +18,7 @@
 #include "game/ui/framework/ButtonInteraction.h"
 #include "game/ui/screens/UIGameplay.h"
 #include "game/ui/screens/WatchAdButton.h"
+#include "game/ui/screens/WorldTextHelper.h"
 #include "support/LogCapture.h"
 
 using namespace game;
@@ -87,6 +88,18 @@ TEST_F(BuildMode, AShortThrowOpensBuildModeOnTheBoxAndPaysHammersByDistance) {
   EXPECT_EQ(shop->selectedCell.get(), Cells().front());
   ASSERT_NE(shop->Hologram(), nullptr);
   EXPECT_EQ(shop->Hologram()->gameObject()->layer(), UISpawnShop::kHologramLayer);
+}
+
+// The hammers' text pops up as the shop opens; only the flying icons wait.
+TEST_F(BuildMode, TheHammerTextStartsAtOnce) {
+  ui->Show(PanelType::SpawnShop);
+  h.Step(6);
+  WorldTextHelper* texts = SceneRefs::worldTextHelper().get();
+  ASSERT_NE(texts, nullptr);
+  engine::Text* label = texts->pool.back()->text.get();
+  EXPECT_TRUE(label->gameObject()->activeSelf());
+  EXPECT_EQ(label->text, "+1 HAMMER");
+  EXPECT_GT(label->transform()->localScale().x, 0.2f);
 }
 
 TEST_F(BuildMode, PricesFollowHowManyOfTheTypeThisWorldHasBuilt) {
