@@ -1,5 +1,7 @@
 #include "game/content/GameplayUi.h"
 
+#include <map>
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -9,13 +11,17 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
+#include "game/content/PropMeshes.h"
 #include "game/content/UiStyle.h"
 #include "game/content/ui/UIGameplayUi.h"
 #include "game/content/ui/UIWeaponSelectionUi.h"
@@ -30,6 +36,7 @@
 #include "game/content/ui/UIHighscoreUi.h"
 #include "game/content/ui/UISlotMachineRewardUi.h"
 #include "game/content/ui/UIWorldCompletedUi.h"
+#include "game/core/NamedTextures.h"
 #include "game/core/SceneRefs.h"
 #include "game/ui/framework/BackButton.h"
 #include "game/ui/framework/BackButtonHandler.h"
@@ -145,35 +152,67 @@ void BuildCurrencyHeader(Transform* canvas) {
 
 void BuildWorldTexts() {
   GameObject* go = GameObject::CreateWith<RectTransform>("WorldTexts");
-  go->AddComponent<engine::Canvas>()->sortingOrder = -10;
+  // Over the screens: build mode's reward texts stand where its sheet is.
+  go->AddComponent<engine::Canvas>()->sortingOrder = 10;
   go->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 0.5f;
   auto* helper = go->AddComponent<WorldTextHelper>();
   helper->worldTextPrefab = engine::Prefab::Find("WorldText");
 }
 
-GameObject* BuildCurrencyIcon(const char* name, bool coin) {
+// The counter's own picture as a texture of its own (the UI atlas is not a texture
+// the 3D icons can sample), made once per run.
+std::shared_ptr<engine::Texture2D> CounterPicture(const std::string& sprite) {
+  const std::string name = "flying_" + sprite;
+  if (!NamedTextures::Find(name))
+    NamedTextures::Register(name, [sprite, name]() -> std::shared_ptr<engine::Texture2D> {
+      const engine::Sprite* picture = engine::Sprites::Find(sprite);
+      if (!picture || !picture->texture) return nullptr;
+      const int w = static_cast<int>(picture->rect.width), h = static_cast<int>(picture->rect.height);
+      const int x0 = static_cast<int>(picture->rect.x), y0 = static_cast<int>(picture->rect.y);
+      auto texture = std::make_shared<engine::Texture2D>(w, h);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) texture->SetPixel(x, y, picture->texture->GetPixel(x0 + x, y0 + y));
+      texture->wrapMode = engine::TextureWrapMode::Clamp;
+      texture->name = name;
+      texture->Apply();
+      return texture;
+    });
+  return NamedTextures::Find(name);
+}
+
+// Unlit and blended, so each face reads exactly as the counter's icon does.
+std::shared_ptr<engine::Material> FaceMaterial(const std::string& sprite) {
+  static std::map<std::string, std::shared_ptr<engine::Material>> cache;
+  auto& slot = cache[sprite];
+  if (!slot) {
+    slot = engine::Material::Create(engine::ShaderKind::AlphaParticles, Color::White());
+    slot->name = "flying_" + sprite;
+    slot->SetMainTexture(CounterPicture(sprite));
+  }
+  return slot;
+}
+
+std::shared_ptr<engine::Mesh> FaceQuad() {
+  static const std::shared_ptr<engine::Mesh> quad = engine::Primitives::Quad(1, 1);
+  return quad;
+}
+
+// A flying coin or hammer is its counter's picture on both faces; the coin has a
+// lit golden rim between them, so a spinning coin still reads as a coin edge-on.
+GameObject* BuildCurrencyIcon(const char* name, const std::string& sprite, bool rim) {
   GameObject* root = GameObject::Create(name);
   GameObject* visual = GameObject::Create("visual", root->transform());
-  visual->transform()->SetLocalScale(Vector3(0.62f));
-  visual->transform()->SetLocalEulerAngles({90, 0, 0});
-  if (coin) {
-    engine::MeshRenderer::AddTo(*visual, engine::Primitives::Cylinder(0.5f, 0.14f, 24),
-                                engine::Material::Create(engine::ShaderKind::Unlit, Color::Hex(0xFFC21A)));
-    GameObject* face = GameObject::Create("Face", visual->transform());
-    face->transform()->SetLocalPosition({0, 0.075f, 0});
-    face->transform()->SetLocalScale({0.72f, 0.02f, 0.72f});
-    engine::MeshRenderer::AddTo(*face, engine::Primitives::Cylinder(0.5f, 1, 24),
-                                engine::Material::Create(engine::ShaderKind::Unlit, Color::Hex(0xFFE067)));
-  } else {
-    GameObject* handle = GameObject::Create("Handle", visual->transform());
-    handle->transform()->SetLocalPosition({0, 0, -0.15f});
-    engine::MeshRenderer::AddTo(*handle, engine::Primitives::Box({0.16f, 0.16f, 0.8f}),
-                                engine::Material::Create(engine::ShaderKind::Unlit, Color::Hex(0xB8733A)));
-    GameObject* head = GameObject::Create("Head", visual->transform());
-    head->transform()->SetLocalPosition({0, 0, 0.3f});
-    engine::MeshRenderer::AddTo(*head, engine::Primitives::RoundedBox({0.62f, 0.3f, 0.3f}, 0.06f),
-                                engine::Material::Create(engine::ShaderKind::Unlit, Color::Hex(0x9AA9BF)));
-  }
+  visual->transform()->SetLocalScale(Vector3(0.66f));
+  constexpr float kHalfThickness = 0.06f;
+  if (rim)
+    content::AddMesh(*visual, "Rim", content::CachedMesh("FlyingCoinRim", [](content::MeshKit& k) {
+                       k.Cylinder({0, 0, 0}, 0.47f, kHalfThickness * 2, Color::Hex(0xC98A0B), {90, 0, 0}, 28);
+                     }, true));
+  const float depth = rim ? kHalfThickness + 0.002f : 0.0f;
+  engine::MeshRenderer::AddTo(*content::AddNode(*visual, "Front", {0, 0, -depth}), FaceQuad(), FaceMaterial(sprite));
+  if (rim)
+    engine::MeshRenderer::AddTo(*content::AddNode(*visual, "Back", {0, 0, depth}, {0, 180, 0}), FaceQuad(),
+                                FaceMaterial(sprite));
   GiveCurrencySounds(*root->AddComponent<FlyingCurrency>());
   return root;
 }
@@ -188,8 +227,8 @@ GameObject* BuildTextTemplate(const char* name, float size) {
 
 void RegisterUiPrefabs() {
   if (engine::Prefab::Find("FlyingCoin")) return;
-  engine::Prefab::Register("FlyingCoin", [] { return BuildCurrencyIcon("FlyingCoin", true); });
-  engine::Prefab::Register("FlyingHammer", [] { return BuildCurrencyIcon("FlyingHammer", false); });
+  engine::Prefab::Register("FlyingCoin", [] { return BuildCurrencyIcon("FlyingCoin", "coin", true); });
+  engine::Prefab::Register("FlyingHammer", [] { return BuildCurrencyIcon("FlyingHammer", "hammer", false); });
   engine::Prefab::Register("FloatingText", [] {
     GameObject* go = BuildTextTemplate("FloatingText", UiStyle::kBodySize);
     go->SetActive(false);

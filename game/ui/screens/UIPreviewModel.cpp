@@ -1,11 +1,14 @@
 #include "game/ui/screens/UIPreviewModel.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/audio/ObjectSounds.h"
@@ -38,6 +41,17 @@ void UIPreviewModel::SetStencilRef(engine::GameObject* copy, int stencilRef) {
     if (engine::Material* m = r->material()) m->SetFloat("_StencilRef", static_cast<float>(stencilRef));
 }
 
+void UIPreviewModel::SetMeshKeepingSize(engine::MeshFilter& filter, const std::shared_ptr<engine::Mesh>& mesh) {
+  auto extent = [](const engine::Mesh* m) {
+    const engine::Vector3 size = m ? m->bounds().size() : engine::Vector3(0);
+    return std::max({size.x, size.y, size.z});
+  };
+  const float before = extent(filter.sharedMesh().get()), after = extent(mesh.get());
+  if (before > 0 && after > 0)
+    filter.transform()->SetLocalScale(filter.transform()->localScale() * (before / after));
+  filter.SetSharedMesh(mesh);
+}
+
 void UIPreviewModel::BorrowLook(const engine::Prefab& look, engine::MeshFilter& filter,
                                 engine::MeshRenderer& renderer) {
   engine::GameObject* stand = engine::GameObject::Create("[PreviewStand]");
@@ -46,7 +60,7 @@ void UIPreviewModel::BorrowLook(const engine::Prefab& look, engine::MeshFilter& 
     engine::MeshRenderer* source = copy->GetComponentInChildren<engine::MeshRenderer>(true);
     engine::MeshFilter* mesh = source ? source->GetComponent<engine::MeshFilter>() : nullptr;
     if (mesh && mesh->sharedMesh()) {
-      filter.SetSharedMesh(mesh->sharedMesh());
+      SetMeshKeepingSize(filter, mesh->sharedMesh());
       renderer.SetSharedMaterial(source->sharedMaterialPtr());
     }
   }

@@ -1,7 +1,9 @@
 #pragma once
+#include <memory>
 
 namespace engine {
 class GameObject;
+class Mesh;
 class MeshFilter;
 class MeshRenderer;
 class Prefab;
@@ -20,9 +22,12 @@ class UIPreviewModel {
   static engine::GameObject* Create(const engine::Prefab& prefab, engine::Transform* parent, int layer);
   // "_StencilRef" on every mesh renderer's own material of the copy.
   static void SetStencilRef(engine::GameObject* copy, int stencilRef);
+  // The mesh changed while the preview keeps its largest side on the screen.
+  static void SetMeshKeepingSize(engine::MeshFilter& filter, const std::shared_ptr<engine::Mesh>& mesh);
   // A box skin that is a template of its own carries its look in its mesh and
   // material: the preview's renderer takes those of the template's first renderer.
-  // Nothing of the template wakes, and nothing changes when it has no mesh.
+  // The preview keeps its size on the screen; nothing of the template wakes, and
+  // nothing changes when it has no mesh.
   static void BorrowLook(const engine::Prefab& look, engine::MeshFilter& filter, engine::MeshRenderer& renderer);
 };
 

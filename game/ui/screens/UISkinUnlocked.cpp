@@ -54,7 +54,8 @@ void UISkinUnlocked::ShowSkin() {
   const SkinInfo& skin = resources->boxSkins[static_cast<size_t>(skinIndex)];
   if (boxMeshFilter) {
     const std::string& name = skinIndex == 0 ? resources->defaultBoxMesh : resources->skinBoxMesh;
-    if (const std::shared_ptr<engine::Mesh>* mesh = boxMeshes.Find(name)) boxMeshFilter->SetSharedMesh(*mesh);
+    if (const std::shared_ptr<engine::Mesh>* mesh = boxMeshes.Find(name))
+      UIPreviewModel::SetMeshKeepingSize(*boxMeshFilter, *mesh);
   }
   if (boxMeshRenderer) {
     if (engine::Material* material = boxMeshRenderer->material())

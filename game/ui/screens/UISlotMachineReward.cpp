@@ -105,7 +105,8 @@ void UISlotMachineReward::SetupBoxSkin(int skinIndex, bool forced) {
   const bool known = resources && skinIndex >= 0 && skinIndex < static_cast<int>(resources->boxSkins.size());
   if (known && boxMeshFilter) {
     const std::string& name = skinIndex == 0 ? resources->defaultBoxMesh : resources->skinBoxMesh;
-    if (const std::shared_ptr<engine::Mesh>* mesh = boxMeshes.Find(name)) boxMeshFilter->SetSharedMesh(*mesh);
+    if (const std::shared_ptr<engine::Mesh>* mesh = boxMeshes.Find(name))
+      UIPreviewModel::SetMeshKeepingSize(*boxMeshFilter, *mesh);
   }
   if (known && boxMeshRenderer)
     if (engine::Material* material = boxMeshRenderer->material())

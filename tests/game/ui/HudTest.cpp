@@ -6,6 +6,11 @@
 #include "engine/core/Objects.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Sprite.h"
+#include "engine/core/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprites.h"
@@ -404,6 +409,33 @@ TEST_F(HudTest, BoxIndicatorFadesInWhileTheThrownBoxIsOutOfView) {
   put(ahead);
   EXPECT_FALSE(tracker->shown());
   EXPECT_FLOAT_EQ(icon->color.a, 0);
+}
+
+// A flying coin or hammer wears its counter's own picture (rim, face, star and
+// highlight included), not a flat colour that blurs into a blob when small.
+TEST_F(HudTest, FlyingIconsWearTheirCountersPicture) {
+  Boot();
+  GameResources* resources = SceneRefs::gameResources().get();
+  const std::pair<const engine::Prefab*, const char*> icons[] = {{resources->flyingCoin.get(), "coin"},
+                                                                 {resources->flyingHammer.get(), "hammer"}};
+  for (const auto& [prefab, spriteName] : icons) {
+    ASSERT_NE(prefab, nullptr);
+    engine::GameObject* icon = engine::Instantiate(*prefab);
+    const engine::Sprite* counter = engine::Sprites::Find(spriteName);
+    engine::MeshRenderer* face = icon->transform()->Find("visual")->Find("Front")->GetComponent<engine::MeshRenderer>();
+    const engine::Texture2D* picture = face->sharedMaterial()->mainTexture().get();
+    ASSERT_NE(picture, nullptr) << spriteName;
+    ASSERT_EQ(picture->width(), static_cast<int>(counter->rect.width));
+    for (int i = 1; i < 8; ++i) {
+      const int x = picture->width() * i / 8, y = picture->height() * (8 - i) / 8;
+      const engine::Color a = picture->GetPixel(x, y);
+      const engine::Color b = counter->texture->GetPixel(static_cast<int>(counter->rect.x) + x,
+                                                         static_cast<int>(counter->rect.y) + y);
+      EXPECT_NEAR(a.r, b.r, 0.01f);
+      EXPECT_NEAR(a.a, b.a, 0.01f);
+    }
+    engine::DestroyImmediate(icon);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
 #include "engine/core/Prefab.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/services/DesktopAdMediation.h"
 #include "engine/ui/Button.h"
@@ -178,6 +180,12 @@ TEST_F(SlotMachineFixture, TheBoxSkinPrizeShowsEachSkinsOwnLook) {
   const auto& skins = SceneRefs::gameResources()->boxSkins;
   ASSERT_GT(skins.size(), 1u);
   std::set<const engine::Mesh*> shown;
+  // Whatever the model's size, the prize keeps the size of the plain box it replaces.
+  auto onScreen = [&] {
+    const engine::Vector3 size = prize->boxMeshFilter->sharedMesh()->bounds().size();
+    return std::max({size.x, size.y, size.z}) * prize->boxMeshFilter->transform()->localScale().x;
+  };
+  const float plain = onScreen();
   for (size_t i = 0; i < skins.size(); ++i) {
     ASSERT_NE(skins[i].throwable.get(), nullptr);
     engine::GameObject* model = engine::Instantiate(*skins[i].throwable.get());
@@ -185,6 +193,7 @@ TEST_F(SlotMachineFixture, TheBoxSkinPrizeShowsEachSkinsOwnLook) {
     prize->SetupBoxSkin(static_cast<int>(i), false);
     EXPECT_EQ(prize->boxMeshFilter->sharedMesh().get(), own->sharedMesh().get()) << "skin " << i;
     shown.insert(prize->boxMeshFilter->sharedMesh().get());
+    EXPECT_NEAR(onScreen(), plain, plain * 1e-3f) << "skin " << i;
     engine::DestroyImmediate(model);
   }
   EXPECT_EQ(shown.size(), skins.size());
