@@ -230,14 +230,15 @@ LevelController* BuildTrack() {
   engine::GameObject* start = EndWall("StartWall", root->transform(), -1);
   engine::GameObject* end = EndWall("EndWall", root->transform(), 1);
 
-  // The trigger covers the whole row of tiles, so its near face is where they begin.
+  // The trigger covers the whole row of tiles, so its near face is where they begin,
+  // and the whole width of the ground: beyond the line, the verges are the finish zone too.
   const float zone = level->finisherData.incrementGapDistance * static_cast<float>(level->finisherData.spawnCount);
   engine::GameObject* trigger = engine::GameObject::Create("FinishTrigger", root->transform());
   trigger->SetLayer(engine::Layers::IgnoreRaycast);
   auto* box = trigger->AddComponent<engine::BoxCollider>();
   box->SetIsTrigger(true);
   box->SetCenter({zone * 0.5f, 5, 0});
-  box->SetSize({zone, 10, 2 * W});
+  box->SetSize({zone, 10, 2 * W + kVergeWidth * 2});
   level->finish = FinishGantry(*trigger);
 
   engine::GameObject* obstacles = engine::GameObject::Create("Obstacles", root->transform());

@@ -119,7 +119,7 @@ void BoxController::SetBox(Box* newBox) {
   boxCollider = newBox ? newBox->Collider() : nullptr;
   engine::MeshRenderer* r = newBox ? newBox->Renderer() : nullptr;
   boxVisual = r ? r->transform() : (newBox ? newBox->transform() : nullptr);
-  if (boxVisual) lastVisualPosition = watchdogLast_ = boxVisual->position();
+  if (boxVisual) lastVisualPosition = restSpot_ = boxVisual->position();
 }
 
 engine::Vector3 BoxController::GetBoxWorldCenter() const {
@@ -140,7 +140,7 @@ void BoxController::PhysicsStep() {
   engine::Vector3 p = body->position();
   if (p.x < 1) body->SetPosition({1, p.y, p.z});
   UpdateDistance();
-  UpdateWatchdog();
+  UpdateRest();
 }
 
 void BoxController::UpdateDistance() {
@@ -171,14 +171,18 @@ void BoxController::UpdateDistance() {
   lastVisualPosition = visual;
 }
 
-void BoxController::UpdateWatchdog() {
+void BoxController::UpdateRest() {
   if (!detached || stopped_ || !boxVisual) return;
+  // Judged over a stretch of time, not per step: a box shaken in place never passes a per-step test.
   const engine::Vector3 visual = boxVisual->position();
-  const bool resting =
-      std::fabs(visual.x - watchdogLast_.x) < kWatchdogStep && std::fabs(visual.y - watchdogLast_.y) < kWatchdogStep;
-  watchdogLast_ = visual;
-  stillSeconds_ = resting ? stillSeconds_ + engine::Time::fixedDeltaTime() : 0;
-  if (stillSeconds_ >= kWatchdogSeconds) OnBoxStopped();
+  const engine::Vector2 moved{visual.x - restSpot_.x, visual.y - restSpot_.y};
+  if (engine::Magnitude(moved) > kRestRadius) {
+    restSpot_ = visual;
+    stillSeconds_ = 0;
+    return;
+  }
+  stillSeconds_ += engine::Time::fixedDeltaTime();
+  if (stillSeconds_ >= kRestSeconds) OnBoxStopped();
 }
 
 void BoxController::AfterFrame() {

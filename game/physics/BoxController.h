@@ -28,10 +28,10 @@ class BoxController : public engine::Behaviour {
   enum class RopeType { Simple = 0, Chain = 1, Sausage = 2, Wire = 3, Cloth = 4, Pinata = 5, Stiff = 6 };
 
   static constexpr float meterAlpha = 0.9215f;
-  // A box whose x and y each move less than this per step for `kWatchdogSeconds`
-  // ends the throw wherever it rests.
-  static constexpr float kWatchdogStep = 0.01f;
-  static constexpr float kWatchdogSeconds = 5.0f;
+  // A box that stays within `kRestRadius` of one spot for `kRestSeconds` has come to
+  // rest, wherever it is: up on an obstacle, or pinned and jittering against one.
+  static constexpr float kRestRadius = 0.5f;
+  static constexpr float kRestSeconds = 3.0f;
   // A box this far below the track has left the world: its throw ends where it
   // went over, rather than measuring its fall for ever.
   static constexpr float kLostBelowY = -20.0f;
@@ -103,7 +103,7 @@ class BoxController : public engine::Behaviour {
   void ShowDistanceMeter(bool show);
   void ApplyLaunchDrag();
   // Counts steps in which the box hardly moves; ends the throw after a while.
-  void UpdateWatchdog();
+  void UpdateRest();
 
   engine::Sequence AfterBoxStoppedRoutine();
   engine::Sequence RespawnRoutine();
@@ -119,7 +119,7 @@ class BoxController : public engine::Behaviour {
   bool respawning_ = false;
   bool exploded_ = false;
   float stillSeconds_ = 0;
-  engine::Vector3 watchdogLast_{0};
+  engine::Vector3 restSpot_{0};
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/content/bot/AutoPlay.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Time.h"
 #include "game/core/Controls.h"
 #include "game/core/GameEvents.h"
@@ -10,6 +12,9 @@
 #include "game/core/SaveData.h"
 #include "game/core/SceneRefs.h"
 #include "game/physics/BoxController.h"
+#include "game/ui/framework/PanelType.h"
+#include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIPanel.h"
 
 namespace game {
 
@@ -92,10 +97,27 @@ void AutoPlay::WatchForStuck() {
     inFlight_ = true;
   }
   ++stuck_;
+  engine::Log::Warning("autoplay: stuck with " + StuckState());
   Report("stuck");
   if (done()) return;
   restarting_ = 0;
   screens_.RequestRestart();
+}
+
+std::string AutoPlay::StuckState() {
+  std::string open;
+  if (UIController* ui = SceneRefs::uiController().get())
+    for (auto& [type, panel] : ui->panels)
+      if (panel && panel->gameObject()->activeInHierarchy()) open += " " + ToString(type);
+  LevelController* level = SceneRefs::levelController().get();
+  BoxController* launcher = level ? level->BoxController() : nullptr;
+  Controls* controls = SceneRefs::controls().get();
+  std::string state = open.empty() ? "no screen open" : "screens" + open;
+  if (!launcher) return state + ", no launcher";
+  const engine::Transform* visual = launcher->GetBoxVisual();
+  const engine::Vector3 p = visual ? visual->position() : engine::Vector3(0);
+  return state + engine::Format(", box at ({0:F2}, {1:F2}, {2:F2}), detached {3}, stopped {4}, controls {5}", p.x, p.y,
+                                p.z, launcher->detached, launcher->stopped(), controls && controls->Enabled());
 }
 
 void AutoPlay::Play() {

@@ -44,6 +44,8 @@ class AutoPlay {
   void Report(const char* result);
   void WatchForStuck();
   void Play();
+  // Where the bot stood when it gave up on a throw, for the log.
+  static std::string StuckState();
 
   int throws_;
   Output output_;

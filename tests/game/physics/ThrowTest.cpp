@@ -15,6 +15,7 @@
 #include "game/physics/Box.h"
 #include "game/physics/CraneLauncher.h"
 #include "game/physics/Gun.h"
+#include "game/content/WorldPrefabs.h"
 #include "game/publishing/Kelvora.h"
 #include "support/GameHarness.h"
 
@@ -164,18 +165,59 @@ TEST(Throw, StopRunsOnceAndTheStillnessTestFiresAfterTheStayTime) {
   EXPECT_EQ(stopped.count, 1);
 }
 
-TEST(Throw, BoxRestingHighIsEndedByTheWatchdog) {
-  GameHarness h;
-  CraneLauncher* crane = BootCrane(h);
-  ASSERT_NE(crane, nullptr);
-  Counter stopped(GameEvents::boxStopped());
-  ReleaseAndHold(*crane, {20, 6, 0});
-  h.Step(2, 0.02);
-  const int steps = 5.0f / 0.02f;
-  h.Step(steps - 5, 0.02);
-  EXPECT_EQ(stopped.count, 0);
-  h.Step(10, 0.02);
-  EXPECT_EQ(stopped.count, 1);
+// Rest is judged over a stretch of time: a box resting up high, which the stop test
+// never judges, and one pinned and shaken a tenth of a unit every step, which never
+// looks still from one step to the next, both end their throws with their distance.
+TEST(Throw, BoxThatStaysInOneSpotEndsItsThrowWhereverAndHoweverItRests) {
+  struct Case {
+    const char* name;
+    float y;
+    float shake;  // units to and fro each step
+  };
+  for (const Case& c : {Case{"resting high", 6, 0}, Case{"pinned and jittering", 0.6f, 0.1f}}) {
+    GameHarness h;
+    CraneLauncher* crane = BootCrane(h);
+    ASSERT_NE(crane, nullptr);
+    Counter stopped(GameEvents::boxStopped());
+    ReleaseAndHold(*crane, {20, c.y, 0});
+    engine::Rigidbody* body = crane->GetBoxRigidbody();
+    const engine::Vector3 spot = body->position();
+    auto step = [&](int n) {
+      for (int i = 0; i < n; ++i) {
+        body->SetPosition(spot + engine::Vector3(i % 2 ? c.shake : -c.shake, 0, 0));
+        h.Step(1, 0.02);
+      }
+    };
+    step(2);
+    const int steps = static_cast<int>(BoxController::kRestSeconds / 0.02f);
+    step(steps - 5);
+    EXPECT_EQ(stopped.count, 0) << c.name;
+    step(10);
+    EXPECT_EQ(stopped.count, 1) << c.name;
+    EXPECT_NEAR(crane->distance, 20, 0.2f) << c.name;
+  }
+}
+
+// Past the finish line the whole ground is the finish zone: a box that comes to rest
+// on the verge beside the tiles has reached the finish, one short of the line has not.
+TEST(Throw, BeyondTheFinishLineTheVergesCountAsTheFinish) {
+  struct Case {
+    float pastLine, z;
+    bool reached;
+  };
+  for (const Case& c : {Case{20, content::kTrackHalfWidth + 25, true}, Case{20, -content::kTrackHalfWidth - 25, true},
+                        Case{20, 0, true}, Case{-5, content::kTrackHalfWidth + 25, false}}) {
+    GameHarness h;
+    CraneLauncher* crane = BootCrane(h);
+    ASSERT_NE(crane, nullptr);
+    LevelController* level = SceneRefs::levelController().get();
+    crane->Detach();
+    engine::Rigidbody* body = crane->GetBoxRigidbody();
+    body->SetIsKinematic(true);
+    body->SetPosition({level->GetFinishBounds().min().x + c.pastLine, 0.6f, c.z});
+    h.Step(2, 0.02);
+    EXPECT_EQ(crane->HasReachedFinish(), c.reached) << c.pastLine << " " << c.z;
+  }
 }
 
 // A box knocked off the side of the road lands on the verge and its throw ends
