@@ -34,8 +34,8 @@ void BuildRows(UIHighscore* panel, RectTransform* card) {
 
   RectTransform* completed = reward_ui::Row(card, "Completed", {0, 185}, {520, 96});
   UiStyle::Picture(completed, UiStyle::kPill, UiStyle::Green());
-  UiStyle::Label(UiStyle::Fill("Text", completed, {0, 0}, {0, 4}), "COMPLETED!", UiStyle::kBodySize,
-                 UiStyle::Paper(), UiStyle::TitleFont(), true);
+  panel->completedText = UiStyle::Label(UiStyle::Fill("Text", completed, {0, 0}, {0, 4}), UIHighscore::kCompletedWords,
+                                       UiStyle::kBodySize, UiStyle::Paper(), UiStyle::TitleFont(), true);
   panel->completed = completed;
 
   RectTransform* best = reward_ui::Row(card, "Highscore", {0, 50}, {640, 110});

@@ -73,6 +73,9 @@ void UIHighscore::OnDisable() {
 
 void UIHighscore::SetupTexts() {
   SaveData* save = GameManager::saveData();
+  // Only the finish names the level it completed; a new best short of it completed nothing.
+  const bool completedWorld = levelNumber != 0;
+  if (completedText) completedText->text = completedWorld ? kCompletedWords : kNewBestWords;
   if (levelNumber == 0 && save) levelNumber = save->world;
   if (titleLevelText) titleLevelText->text = engine::Format("LEVEL {0}", levelNumber);
   if (rewardValueText) rewardValueText->text = engine::Format("+{0}", BaseReward());

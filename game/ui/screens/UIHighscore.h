@@ -24,9 +24,13 @@ class UIHighscore : public UIPanel {
   engine::Ref<engine::RectTransform> world, completed, highscore;  // the rows that slide in
   engine::Ref<engine::Image> multiplierBanner, rewardIcon;
   engine::Ref<engine::Text> rewardValueText, titleLevelText, claimXText, multiplierText, highscoreText;
+  engine::Ref<engine::Text> completedText;  // the words on the `completed` row
   engine::Ref<engine::Button> claimBtn;
   engine::Ref<WatchAdButton> adClaimBtn;
   engine::Ref<engine::GameObject> noThanks;
+
+  static constexpr const char* kCompletedWords = "COMPLETED!";
+  static constexpr const char* kNewBestWords = "NEW BEST!";
 
   int levelNumber = 0;  // 0: the saved world
   bool offerAdClaim = false;

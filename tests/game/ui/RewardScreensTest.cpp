@@ -87,6 +87,7 @@ TEST_F(RewardScreen, ANewBestShortOfTheFinishPaysTheBaseRewardUnderTheSavedWorld
   ui->Show(PanelType::Highscore);
   h.Step();
   EXPECT_EQ(panel->titleLevelText->text, "LEVEL 3");
+  EXPECT_EQ(panel->completedText->text, "NEW BEST!") << "nothing was completed";
   EXPECT_FALSE(panel->multiplierText->enabled());
   EXPECT_EQ(Reward(), "+10");
   EXPECT_EQ(panel->highscoreText->text, "40 ft");
@@ -102,6 +103,7 @@ TEST_F(RewardScreen, TheCompletedWorldSetByTheFinishTitlesTheScreen) {
   ui->Show(PanelType::Highscore);
   h.Step();
   EXPECT_EQ(panel->titleLevelText->text, "LEVEL 4");
+  EXPECT_EQ(panel->completedText->text, "COMPLETED!");
 }
 
 TEST_F(RewardScreen, TheAdClaimIsOfferedOnlyForLongThrowsLateEnough) {
