@@ -3,6 +3,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/publishing/LocalizationLanguage.h"
 
 namespace engine {
 class Text;
@@ -22,7 +23,8 @@ class KelvoraLocalizationText : public engine::Behaviour {
   void Start() override;
   void Refresh();
 
-  static std::string Transform(std::string text, TextTransformation transformation);
+  // Cased with the rules of `language` (Turkish dotted i, German ß).
+  static std::string Transform(std::string text, TextTransformation transformation, LocalizationLanguage language);
 
  private:
   engine::Ref<engine::Text> text_;

@@ -64,4 +64,11 @@ inline std::string ToString(LocalizationLanguage language) {
   return engine::ToString(static_cast<engine::SystemLanguage>(static_cast<int>(language)));
 }
 
+// The ISO 639-1 code whose case rules the language's texts follow: "tr", "hi";
+// "" for Unknown.
+inline std::string LanguageCode(LocalizationLanguage language) {
+  if (language == LocalizationLanguage::Hindi) return "hi";
+  return engine::LanguageCode(static_cast<engine::SystemLanguage>(static_cast<int>(language)));
+}
+
 }  // namespace game

@@ -98,8 +98,48 @@ TEST_F(Localization, ALocalisedTextIsSetOnceBeforeItsFirstFrame) {
   h->Step(2);
   EXPECT_EQ(early->GetComponent<engine::Text>()->text, "NOT FOUND[play]");
   EXPECT_EQ(late->GetComponent<engine::Text>()->text, "PLAY NOW");
-  // Only ASCII letters change case: other characters keep their bytes whole.
-  EXPECT_EQ(game::KelvoraLocalizationText::Transform("ÉCOLE Ab", game::TextTransformation::ToLower), "École ab");
+}
+
+struct CaseMapping {
+  const char* text;
+  game::TextTransformation transformation;
+  LocalizationLanguage language;
+  const char* expected;
+};
+
+// Case follows the language's own rules, not ASCII.
+TEST_F(Localization, TextsAreCasedWithTheirLanguagesRules) {
+  using T = game::TextTransformation;
+  const CaseMapping cases[] = {
+      {"straße", T::ToUpper, LocalizationLanguage::German, "STRASSE"},
+      {"istanbul", T::ToUpper, LocalizationLanguage::Turkish, "İSTANBUL"},
+      {"istanbul", T::ToUpper, LocalizationLanguage::English, "ISTANBUL"},
+      {"ISPARTA", T::ToLower, LocalizationLanguage::Turkish, "ısparta"},
+      {"привет мир", T::ToUpper, LocalizationLanguage::Russian, "ПРИВЕТ МИР"},
+      {"МАГАЗИН", T::ToLower, LocalizationLanguage::Russian, "магазин"},
+      {"ÉCOLE Ab", T::ToLower, LocalizationLanguage::French, "école ab"},
+      {"設定 ok", T::ToUpper, LocalizationLanguage::Japanese, "設定 OK"},
+      {"Mixed", T::AsIs, LocalizationLanguage::German, "Mixed"},
+      {"bad \xff byte", T::ToUpper, LocalizationLanguage::English, "BAD \xEF\xBF\xBD BYTE"},
+  };
+  for (const CaseMapping& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(game::KelvoraLocalizationText::Transform(c.text, c.transformation, c.language), c.expected);
+  }
+}
+
+TEST_F(Localization, ALocalisedTextIsCasedInTheCurrentLanguage) {
+  Language("Turkish");
+  LocalizationData row = Row("win", "win");
+  row.tr = "kazandin";
+  LocalizationManager::LoadLocalization({row});
+  auto* go = engine::GameObject::CreateWith<engine::RectTransform>("Win");
+  go->AddComponent<engine::Text>();
+  auto* text = go->AddComponent<game::KelvoraLocalizationText>();
+  text->key = "win";
+  text->textTransformation = game::TextTransformation::ToUpper;
+  h->Step(1);
+  EXPECT_EQ(go->GetComponent<engine::Text>()->text, "KAZANDİN");
 }
 
 TEST_F(Localization, ALocalisedTextWithoutATextElementIsReported) {
