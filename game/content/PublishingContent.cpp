@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/UiStyle.h"
+#include "game/content/ui/LocalizedLabels.h"
 #include "game/publishing/GdprPopup.h"
 
 namespace game {
@@ -25,7 +26,7 @@ constexpr const char* kAccept = "ACCEPT";
 
 void BuildCard(engine::Transform* root, GdprPopup* popup) {
   RectTransform* card = UiStyle::Card(root, "Card", {900, 1060}, {0, -40});
-  UiStyle::Ribbon(card, kTitle, 820, UiStyle::Blue());
+  localized_labels::Localize(UiStyle::Ribbon(card, kTitle, 820, UiStyle::Blue()), "gdpr_title");
   RectTransform* shield = UiStyle::Node("Shield", card, {0.5f, 1}, {0, -240}, {180, 180});
   UiStyle::Picture(shield, "circle", UiStyle::Blue());
   UiStyle::Picture(UiStyle::Node("Icon", shield, {0.5f, 0.5f}, {0, 0}, {120, 120}), "icon_verified_user",
@@ -34,8 +35,10 @@ void BuildCard(engine::Transform* root, GdprPopup* popup) {
   engine::Text* body = UiStyle::Label(bodyRect, kBody, UiStyle::kSmallSize, UiStyle::Ink(), UiStyle::BodyFont());
   body->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
   body->lineSpacing = 1.15f;
+  localized_labels::Localize(body, "gdpr_body", TextTransformation::AsIs);
   engine::Button* accept = UiStyle::MakeButton(card, "Accept", kAccept, UiStyle::ButtonStyle::Primary, {0.5f, 0},
                                                {0, 150}, {600, UiStyle::kButtonHeight});
+  localized_labels::Localize(accept, "gdpr_accept");
   engine::Ref<GdprPopup> ref = popup;
   accept->onClick->AddPersistentListener("ClickAccept", [ref] {
     if (ref) ref->ClickAccept();

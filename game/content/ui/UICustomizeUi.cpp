@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/PropMeshes.h"
 #include "game/content/UiStyle.h"
+#include "game/content/ui/LocalizedLabels.h"
 #include "game/content/ui/ShopSprites.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveData.h"
@@ -309,7 +310,7 @@ RectTransform* BuildLowerPanel(RectTransform* root, UICustomize* customize) {
   UiStyle::Picture(UiStyle::Node("Shadow", card, {0.5f, 0.5f}, {0, 10}, kCardSize + Vector2(60, 60)), "shadow",
                    Color(0, 0, 0, 0.3f));
   UiStyle::Picture(UiStyle::Fill("Face", card), UiStyle::kRadiusLarge, UiStyle::Paper(), true);
-  UiStyle::Ribbon(card, "CUSTOMIZE", 640, UiStyle::Green());
+  localized_labels::Localize(UiStyle::Ribbon(card, "CUSTOMIZE", 640, UiStyle::Green()), "customize");
 
   RectTransform* row = UiStyle::Node("Tabs", card, {0.5f, 1}, {0, -150}, {1000, 104});
   auto* layout = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();

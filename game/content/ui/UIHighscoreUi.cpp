@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/UiStyle.h"
+#include "game/content/ui/LocalizedLabels.h"
 #include "game/content/ui/RewardUi.h"
 #include "game/content/ui/ScreenMotion.h"
 #include "game/ui/screens/UIHighscore.h"
@@ -42,9 +43,10 @@ void BuildRows(UIHighscore* panel, RectTransform* card) {
   UiStyle::Picture(best, UiStyle::kRadius, UiStyle::PaperShade());
   UiStyle::Picture(UiStyle::Node("Trophy", best, {0, 0.5f}, {70, 0}, {80, 80}), "icon_emoji_events",
                    UiStyle::Gold());
-  UiStyle::Label(UiStyle::Node("Caption", best, {0, 0.5f}, {130, 0}, {240, 80}, {0, 0.5f}), "DISTANCE",
-                 UiStyle::kSmallSize, UiStyle::InkSoft(), UiStyle::TitleFont(), false,
-                 engine::TextAnchor::MiddleLeft);
+  localized_labels::Localize(UiStyle::Label(UiStyle::Node("Caption", best, {0, 0.5f}, {130, 0}, {240, 80}, {0, 0.5f}),
+                                            "DISTANCE", UiStyle::kSmallSize, UiStyle::InkSoft(), UiStyle::TitleFont(),
+                                            false, engine::TextAnchor::MiddleLeft),
+                             "distance");
   panel->highscoreText =
       UiStyle::Label(UiStyle::Node("Value", best, {1, 0.5f}, {-40, 2}, {300, 90}, {1, 0.5f}), "0 ft",
                      UiStyle::kHeadingSize, UiStyle::Ink(), UiStyle::TitleFont(), false,
@@ -75,6 +77,7 @@ void BuildReward(UIHighscore* panel, RectTransform* card) {
 void BuildButtons(UIHighscore* panel, RectTransform* card) {
   engine::Button* claim =
       UiStyle::MakeButton(card, "ClaimButton", "CLAIM", Style::Primary, {0.5f, 0}, {0, 170}, {520, UiStyle::kButtonHeight});
+  localized_labels::Localize(claim, "claim");
   OnClick(claim, "Claim", panel, [](UIHighscore& p) { p.Claim(); });
   panel->claimBtn = claim;
   screen_motion::Bob(static_cast<RectTransform*>(claim->transform()));
@@ -86,6 +89,7 @@ void BuildButtons(UIHighscore* panel, RectTransform* card) {
   panel->adClaimBtn = ad;
 
   engine::Button* decline = reward_ui::TextButton(card, "NoThanks", "NO THANKS", {0.5f, 0}, {0, 60});
+  localized_labels::Localize(decline, "no_thanks");
   OnClick(decline, "OnNoThanks", panel, [](UIHighscore& p) { p.OnNoThanks(); });
   screen_motion::LateNoThanks(static_cast<RectTransform*>(decline->transform()));
   decline->gameObject()->SetActive(false);
@@ -98,7 +102,7 @@ UIHighscore* BuildHighscoreUi(engine::Transform* canvas) {
   RectTransform* root = reward_ui::ScreenRoot(canvas, "UIHighscore");
   auto* panel = root->gameObject()->AddComponent<UIHighscore>();
   RectTransform* card = UiStyle::Card(root, "Card", {880, 1060}, {0, -40});
-  UiStyle::Ribbon(card, "GREAT THROW!", 780, UiStyle::Orange());
+  localized_labels::Localize(UiStyle::Ribbon(card, "GREAT THROW!", 780, UiStyle::Orange()), "great_throw");
   screen_motion::PopIn(card);
   screen_motion::DropIn(static_cast<RectTransform*>(card->Find("Ribbon")), 0.1f);
   BuildRows(panel, card);

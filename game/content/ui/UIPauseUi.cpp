@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/UiStyle.h"
+#include "game/content/ui/LocalizedLabels.h"
 #include "game/ui/framework/BackButton.h"
 #include "game/ui/screens/UIPause.h"
 
@@ -17,9 +18,10 @@ using engine::Ref;
 using Style = UiStyle::ButtonStyle;
 
 // A wide button with an icon before its label.
-engine::Button* IconButton(engine::RectTransform* card, const char* name, const char* text, const char* icon,
-                           Style style, float y) {
+engine::Button* IconButton(engine::RectTransform* card, const char* name, const char* text, const char* key,
+                           const char* icon, Style style, float y) {
   engine::Button* button = UiStyle::MakeButton(card, name, text, style, {0.5f, 1}, {0, y}, {620, 150});
+  localized_labels::Localize(button, key);
   auto* face = static_cast<engine::RectTransform*>(button->transform()->Find("Face"));
   if (auto* label = face ? face->Find("Label") : nullptr) {
     auto* rect = static_cast<engine::RectTransform*>(label);
@@ -33,6 +35,7 @@ engine::Button* IconButton(engine::RectTransform* card, const char* name, const 
 
 UIPause* BuildPauseScreen(engine::Transform* canvas) {
   UiStyle::Screen screen = UiStyle::PopupScreen(canvas, "UIPause", "PAUSED", {820, 860}, UiStyle::Blue());
+  localized_labels::Localize(screen.title, "paused");
   screen.root->AddComponent<engine::CanvasGroup>();
   auto* pause = screen.root->AddComponent<UIPause>();
   Ref<UIPause> ref = pause;
@@ -41,17 +44,19 @@ UIPause* BuildPauseScreen(engine::Transform* canvas) {
   });
   screen.root->AddComponent<BackButton>()->buttonToCall = screen.close;
 
-  UiStyle::Label(UiStyle::Node("Hint", screen.card, {0.5f, 1}, {0, -180}, {700, 80}), "Take a breather!",
-                 UiStyle::kBodySize, UiStyle::InkSoft(), UiStyle::BodyFont());
-  IconButton(screen.card, "Resume", "RESUME", "icon_play_arrow", Style::Primary, -320)
+  localized_labels::Localize(UiStyle::Label(UiStyle::Node("Hint", screen.card, {0.5f, 1}, {0, -180}, {700, 80}),
+                                            "Take a breather!", UiStyle::kBodySize, UiStyle::InkSoft(),
+                                            UiStyle::BodyFont()),
+                             "take_a_breather", TextTransformation::AsIs);
+  IconButton(screen.card, "Resume", "RESUME", "resume", "icon_play_arrow", Style::Primary, -320)
       ->onClick->AddPersistentListener("Hide", [ref] {
         if (ref) ref->Hide();
       });
-  IconButton(screen.card, "Settings", "SETTINGS", "icon_settings", Style::Secondary, -500)
+  IconButton(screen.card, "Settings", "SETTINGS", "settings", "icon_settings", Style::Secondary, -500)
       ->onClick->AddPersistentListener("OnSettings", [ref] {
         if (ref) ref->OnSettings();
       });
-  IconButton(screen.card, "Exit", "RESTART", "icon_replay", Style::Danger, -680)
+  IconButton(screen.card, "Exit", "RESTART", "restart", "icon_replay", Style::Danger, -680)
       ->onClick->AddPersistentListener("OnExit", [ref] {
         if (ref) ref->OnExit();
       });

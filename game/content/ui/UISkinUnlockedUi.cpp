@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/PropMeshes.h"
 #include "game/content/UiStyle.h"
+#include "game/content/ui/LocalizedLabels.h"
 #include "game/content/ui/ScreenMotion.h"
 #include "game/ui/screens/UISkinUnlocked.h"
 #include "game/ui/screens/WatchAdButton.h"
@@ -113,7 +114,8 @@ void BuildButtons(UISkinUnlocked* panel, RectTransform* root) {
   panel->watchAdBtn = ad;
 
   RectTransform* noThanks = UiStyle::Node("NoThanksButton", root, {0.5f, 0}, {0, 300}, {420, 100});
-  UiStyle::Label(noThanks, "NO THANKS", UiStyle::kBodySize, Color(1, 1, 1, 0.85f), UiStyle::TitleFont(), true);
+  localized_labels::Localize(UiStyle::Label(noThanks, "NO THANKS", UiStyle::kBodySize, Color(1, 1, 1, 0.85f), UiStyle::TitleFont(), true),
+                             "no_thanks");
   UiStyle::Picture(UiStyle::Fill("Hit", noThanks), nullptr, Color::Clear(), true);
   auto* noThanksButton = noThanks->gameObject()->AddComponent<engine::Button>();
   BindHide(noThanksButton, panel);
@@ -122,6 +124,7 @@ void BuildButtons(UISkinUnlocked* panel, RectTransform* root) {
   panel->noThanksBtn = noThanks->gameObject();
 
   engine::Button* ok = UiStyle::MakeButton(root, "OkButton", "OK", Style::Primary, {0.5f, 0}, {0, 470}, {460, 170});
+  localized_labels::Localize(ok, "ok");
   BindHide(ok, panel);
   screen_motion::ScaleIn(static_cast<RectTransform*>(ok->transform()), 0.2f);
   screen_motion::Bob(static_cast<RectTransform*>(ok->transform()));
@@ -148,9 +151,11 @@ UISkinUnlocked* BuildSkinUnlockedUi(engine::Transform* canvas) {
 
   BuildPreview(panel, root);  // under the title, so the rope runs behind it
   RectTransform* title = TitleRibbon(root, "TitleRibbon", "NEW SKIN!", UiStyle::Purple());
+  localized_labels::Localize(title, "new_skin");
   title->gameObject()->AddComponent<engine::CanvasGroup>();
   panel->titleRibbon = title;
   RectTransform* unlocked = TitleRibbon(root, "UnlockedTitleRibbon", "UNLOCKED!", UiStyle::Green());
+  localized_labels::Localize(unlocked, "unlocked");
   screen_motion::ScaleIn(unlocked, 0, 0.35f);
   unlocked->gameObject()->SetActive(false);
   panel->unlockedTitleRibbon = unlocked->gameObject();

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/PropMeshes.h"
 #include "game/content/UiStyle.h"
+#include "game/content/ui/LocalizedLabels.h"
 #include "game/ui/framework/BackButton.h"
 #include "game/ui/framework/ButtonInteraction.h"
 #include "game/ui/framework/UISlicedProgress.h"
@@ -167,8 +168,9 @@ void BuildBuildButton(UISpawnShop* shop, RectTransform* sheet) {
                                               {450, UiStyle::kButtonHeight});
   RectTransform* face = static_cast<RectTransform*>(build->transform()->Find("Face"));
   UiStyle::Picture(UiStyle::Node("Hammer", face, {0, 0.5f}, {84, 2}, {100, 100}), "hammer", Color::White());
-  UiStyle::Label(UiStyle::Fill("Label", face, {130, 0}, {-20, 4}), "BUILD", UiStyle::kButtonSize, UiStyle::Paper(),
-                 UiStyle::TitleFont(), true);
+  localized_labels::Localize(UiStyle::Label(UiStyle::Fill("Label", face, {130, 0}, {-20, 4}), "BUILD", UiStyle::kButtonSize,
+                                            UiStyle::Paper(), UiStyle::TitleFont(), true),
+                             "build");
   auto* interaction = build->gameObject()->AddComponent<ButtonInteraction>();
   interaction->normalSprite = interaction->inactiveSprite = engine::Sprites::Find(UiStyle::kPill);
   interaction->floatingOffset = {0, 120};
@@ -195,9 +197,10 @@ void BuildSheet(UISpawnShop* shop, RectTransform* root) {
   UiStyle::Picture(UiStyle::Node("Shadow", sheet, {0.5f, 0.5f}, {0, -20}, kSheetSize + Vector2(60, 60)), "shadow",
                    Color(0, 0, 0, 0.3f));
   UiStyle::Picture(UiStyle::Fill("Card", sheet), UiStyle::kRadiusLarge, UiStyle::Paper(), true);
-  UiStyle::Ribbon(sheet, "BUILD MODE", 640, UiStyle::Green());
-  UiStyle::Label(UiStyle::Node("Hint", sheet, {0.5f, 1}, {0, -130}, {900, 60}), "PICK A TRAP FOR THE NEXT THROW",
-                 UiStyle::kSmallSize, UiStyle::InkSoft());
+  localized_labels::Localize(UiStyle::Ribbon(sheet, "BUILD MODE", 640, UiStyle::Green()), "build_mode");
+  localized_labels::Localize(UiStyle::Label(UiStyle::Node("Hint", sheet, {0.5f, 1}, {0, -130}, {900, 60}),
+                                            "PICK A TRAP FOR THE NEXT THROW", UiStyle::kSmallSize, UiStyle::InkSoft()),
+                             "pick_a_trap");
   BuildCellsRow(shop, sheet);
   BuildBuildButton(shop, sheet);
   BuildAdBuildButton(shop, sheet);

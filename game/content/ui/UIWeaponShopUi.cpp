@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/UiStyle.h"
+#include "game/content/ui/LocalizedLabels.h"
 #include "game/content/ui/ScreenMotion.h"
 #include "game/content/ui/GunCellsUi.h"
 #include "game/ui/framework/BackButton.h"
@@ -61,7 +62,7 @@ UIWeaponShop* BuildWeaponShop(engine::Transform* canvas) {
   UiStyle::Picture(UiStyle::Node("Shadow", panel, {0.5f, 0.5f}, {0, -20}, {1080, kPanelHeight + 60}), "shadow",
                    Color(0, 0, 0, 0.32f));
   UiStyle::Picture(UiStyle::Fill("Card", panel), UiStyle::kRadiusLarge, UiStyle::Paper(), true);
-  UiStyle::Ribbon(panel, "GUN SHOP", 700, UiStyle::Orange());
+  localized_labels::Localize(UiStyle::Ribbon(panel, "GUN SHOP", 700, UiStyle::Orange()), "gun_shop");
   screen_motion::DropIn(static_cast<RectTransform*>(panel->Find("Ribbon")), 0.2f);
   engine::Button* close = UiStyle::RoundButton(panel, "Close", "icon_close", Style::Danger, {1, 1}, {-20, -20}, 110);
   engine::Ref<UIWeaponShop> ref = shop;
