@@ -16,7 +16,6 @@ namespace engine {
 namespace {
 
 // Reference canvas units (1080 x 1920).
-constexpr float kBannerHeight = 150;
 constexpr float kCloseSize = 120;
 constexpr float kMargin = 40;
 

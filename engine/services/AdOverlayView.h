@@ -23,6 +23,8 @@ class AdOverlayView : public Behaviour {
   static AdOverlayView* Create(DesktopAdMediation& ads, bool playerCloses = true);
 
   static constexpr int kSortingOrder = 32000;
+  // The banner strip along the screen's bottom, in units of the 1080x1920 reference canvas.
+  static constexpr float kBannerHeight = 150;
   static constexpr const char* kTitle = "ADVERTISEMENT";
 
   void OnEnable() override;

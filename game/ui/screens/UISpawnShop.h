@@ -36,7 +36,7 @@ class UISpawnShop : public UIPanel {
   static constexpr int kBuiltLayer = 13;
   static constexpr int kHologramLayer = 14;
   static constexpr float kHiddenY = -1300;
-  static constexpr float kShownY = 30;
+  static constexpr float kShownY = 160;  // the sheet's buttons stand clear of a banner ad
   static constexpr int kOffers = 3;
   static constexpr float kMultiGap = 20;
   static constexpr float kTrackMargin = 15;

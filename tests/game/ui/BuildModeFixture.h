@@ -79,7 +79,7 @@ class BuildMode : public ::testing::Test {
     closed = false;
     shop->onClose = [this] { closed = true; };
     ui->Show(PanelType::SpawnShop);
-    ASSERT_TRUE(h.StepUntil([this] { return shop->selectedCell && shop->panel->anchoredPosition().y >= 29; }, 300));
+    ASSERT_TRUE(h.StepUntil([this] { return shop->selectedCell && shop->panel->anchoredPosition().y >= UISpawnShop::kShownY - 1; }, 300));
   }
 
   // The offers still standing.

@@ -9,6 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
+#include "engine/services/AdOverlayView.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Text.h"
 #include "game/core/CameraController.h"
@@ -91,6 +94,22 @@ TEST_F(BuildMode, AShortThrowOpensBuildModeOnTheBoxAndPaysHammersByDistance) {
 }
 
 // The hammers' text pops up as the shop opens; only the flying icons wait.
+// On a desktop a banner ad runs along the bottom of the screen: BUILD and BUILD x3
+// stand wholly above it, so all of each button takes a tap.
+TEST_F(BuildMode, TheBuildButtonsStandClearOfTheBannerStrip) {
+  ParkBoxAt(level->initialStartOffset + 20);
+  Open();
+  h.Step(30);
+  for (engine::Button* b : {shop->buildButton.get(), shop->adBuildButton->gameObject()->GetComponentInChildren<engine::Button>(true)}) {
+    ASSERT_NE(b, nullptr);
+    auto* rect = static_cast<engine::RectTransform*>(b->transform());
+    engine::Canvas* canvas = b->GetComponentInParent<engine::Canvas>()->rootCanvas();
+    float bottom = 1e9f;
+    for (const engine::Vector3& corner : rect->GetWorldCorners()) bottom = std::min(bottom, canvas->WorldToScreen(corner).y);
+    EXPECT_GE(bottom / canvas->scaleFactor(), engine::AdOverlayView::kBannerHeight) << b->gameObject()->name;
+  }
+}
+
 TEST_F(BuildMode, TheHammerTextStartsAtOnce) {
   ui->Show(PanelType::SpawnShop);
   h.Step(6);
