@@ -20,9 +20,13 @@ bool& UISlingshotTutorial::tutorialShown() { return state().tutorialShown; }
 
 void UISlingshotTutorial::OnEnable() {
   firstInputHandle_ = GameEvents::firstInput() += [this] { OnFirstInput(); };
+  launchedHandle_ = GameEvents::boxLaunched() += [this] { gameObject()->SetActive(false); };
 }
 
-void UISlingshotTutorial::OnDisable() { GameEvents::firstInput() -= firstInputHandle_; }
+void UISlingshotTutorial::OnDisable() {
+  GameEvents::firstInput() -= firstInputHandle_;
+  GameEvents::boxLaunched() -= launchedHandle_;
+}
 
 void UISlingshotTutorial::OnFirstInput() {
   timesShow() -= 1;

@@ -3,8 +3,9 @@
 
 namespace game {
 
-// The drag hint of the slingshot. It goes at the first touch of a throw; after
-// the first two slingshot throws of a run it is no longer offered.
+// The drag hint of the slingshot. It goes at the first touch of a throw, and at
+// the latest when the box is launched (a skipped level throws without a touch);
+// after the first two slingshot throws of a run it is no longer offered.
 class UISlingshotTutorial : public engine::Behaviour {
  public:
   // Per run of the application: 2 and false when it starts.
@@ -18,7 +19,7 @@ class UISlingshotTutorial : public engine::Behaviour {
   struct State;
 
  private:
-  int firstInputHandle_ = 0;
+  int firstInputHandle_ = 0, launchedHandle_ = 0;
 };
 
 }  // namespace game

@@ -236,6 +236,17 @@ TEST_F(HudTest, SlingshotHintShowsOnlyForTheSlingshotAndOnlyTwice) {
   EXPECT_FALSE(Active(hint));
 }
 
+// A box launched without a touch (a skipped level) takes the hint away too.
+TEST_F(HudTest, SlingshotHintLeavesWhenTheBoxFlies) {
+  Boot();
+  UIGameplay* g = hud();
+  Kelvora::remoteConfig().launcher_setting = 1;
+  g->Init();
+  ASSERT_TRUE(Active(g->slingshotTutorial.get()));
+  GameEvents::boxLaunched().Invoke();
+  EXPECT_FALSE(Active(g->slingshotTutorial.get()));
+}
+
 TEST_F(HudTest, TrialWeaponOfferedWithAReadyAdAndEquippedWhenWatched) {
   Boot(true, true);
   save().level = 2;
