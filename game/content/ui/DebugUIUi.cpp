@@ -110,13 +110,14 @@ GameObject* BuildMenuPanel(RectTransform* root) {
 }
 
 GameObject* BuildOpenButton(RectTransform* root, GameObject* menu) {
+  // On the left edge, clear of the HUD's side buttons on the right.
   engine::Button* open = UiStyle::RoundButton(root, "DebugButton", "icon_bug_report", UiStyle::ButtonStyle::Danger,
-                                              {1, 0.5f}, {-100, -40}, 120);
+                                              {0, 0.5f}, {100, 300}, 120);
   engine::Ref<GameObject> panel = menu;
   open->onClick->AddPersistentListener("SetActive", [panel] {
     if (panel) panel->SetActive(true);
   });
-  RectTransform* fps = UiStyle::Node("FPS", open->transform(), {0.5f, 0}, {-90, -40}, {320, 50});
+  RectTransform* fps = UiStyle::Node("FPS", open->transform(), {0.5f, 0}, {100, -40}, {320, 50});
   UiStyle::Picture(fps, UiStyle::kPill, Color(0, 0, 0, 0.45f));
   engine::Text* text = UiStyle::Label(UiStyle::Fill("Text", fps, {10, 0}, {-10, 2}), "", 28, Color::White(),
                                       UiStyle::BodyFont());

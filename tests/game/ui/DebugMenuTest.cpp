@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/GameManager.h"
@@ -18,6 +19,7 @@
 #include "game/ui/screens/Debugger.h"
 #include "game/ui/screens/FPSDisplay.h"
 #include "game/ui/screens/FPSDisplay2.h"
+#include "game/ui/screens/UIGameplay.h"
 #include "support/GameHarness.h"
 #include "support/LogCapture.h"
 
@@ -72,6 +74,27 @@ TEST(DebugMenu, AbsentWhenSwitchedOff) {
   ASSERT_NE(DebugScene::debugger(), nullptr);
   EXPECT_FALSE(DebugScene::debugger()->debugButton->activeSelf());
   EXPECT_FALSE(DebugScene::debugger()->debugUI->activeSelf());
+}
+
+// The open button stands clear of every button of the HUD.
+TEST(DebugMenu, TheOpenButtonCoversNoHudButton) {
+  DebugScene s(true);
+  UIGameplay* hud = SceneRefs::uiController()->uiGameplay.get();
+  auto box = [](engine::Transform* t) {
+    const auto c = static_cast<engine::RectTransform*>(t)->GetWorldCorners();
+    return std::pair<engine::Vector3, engine::Vector3>{c[0], c[2]};
+  };
+  const auto debug = box(DebugScene::debugger()->debugButton->transform());
+  const std::initializer_list<engine::Transform*> buttons = {
+      hud->inventoryBtn.get(),      hud->weaponShopBtn.get(),   hud->customizeBtn.get(),
+      hud->trialWeaponButton.get(), hud->skipLevelButton.get(), hud->upgradesBtn.get(),
+      hud->pauseBtn->transform(),   hud->settingsBtn->transform()};
+  for (engine::Transform* b : buttons) {
+    const auto other = box(b);
+    const bool apart = debug.second.x <= other.first.x || other.second.x <= debug.first.x ||
+                       debug.second.y <= other.first.y || other.second.y <= debug.first.y;
+    EXPECT_TRUE(apart) << b->gameObject()->name;
+  }
 }
 
 TEST(DebugMenu, OpensPausedWithTheDefaultEntriesInOrder) {
