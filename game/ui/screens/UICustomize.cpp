@@ -5,7 +5,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Screen.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenSequence.h"
 #include "engine/tween/Tweens.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameResources.h"
+#include "game/core/GameUtils.h"
 #include "game/core/NamedTextures.h"
 #include "game/core/Player.h"
 #include "game/core/SaveData.h"
@@ -38,7 +38,8 @@ constexpr float kLowerPanelShown = -185;
 constexpr float kRopeHidden = 1645;
 constexpr float kRopeShown = 955;
 
-float OffscreenLeft() { return -1.5f * static_cast<float>(engine::Screen::width()); }
+// In the canvas units the panel is laid out in, as every other slide-in.
+float OffscreenLeft(const engine::Transform* panel) { return -1.5f * GameUtils::CanvasWidth(panel); }
 
 void ShowHud(bool visible) {
   if (UIController* ui = SceneRefs::uiController().get()) ui->ShowGameplay(visible);
@@ -229,7 +230,7 @@ void UICustomize::AnimateIn() {
   }
   if (lowerPanel)
     sequence.Append(tw::AnchorPosY(*lowerPanel, kLowerPanelShown, 0.3f).From(kLowerPanelHidden).SetEase(tw::Ease::OutBack));
-  if (upperPanel) sequence.Append(tw::AnchorPosX(*upperPanel, 0, 0.25f).From(OffscreenLeft()));
+  if (upperPanel) sequence.Append(tw::AnchorPosX(*upperPanel, 0, 0.25f).From(OffscreenLeft(upperPanel.get())));
   sequence.AppendInterval(0.25f);
   if (ropeHolder) {
     const engine::Vector3 p = ropeHolder->localPosition();
@@ -253,7 +254,7 @@ void UICustomize::Exit() {
   engine::Ref<UICustomize> self = this;
   tw::TweenSequence sequence = tw::NewSequence();
   sequence.SetTarget(this).SetUpdate(true);
-  if (upperPanel) sequence.Append(tw::AnchorPosX(*upperPanel, OffscreenLeft(), 0.175f));
+  if (upperPanel) sequence.Append(tw::AnchorPosX(*upperPanel, OffscreenLeft(upperPanel.get()), 0.175f));
   if (lowerPanel) sequence.Append(tw::AnchorPosY(*lowerPanel, kLowerPanelHidden, 0.2f).SetEase(tw::Ease::InBack));
   sequence.AppendCallback([self] {
     if (self) self->CloseCustomize();

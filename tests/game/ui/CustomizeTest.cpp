@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+
 #include <set>
 #include <string>
 
@@ -9,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameResources.h"
+#include "game/core/GameUtils.h"
 #include "game/core/LevelController.h"
 #include "game/core/Player.h"
 #include "game/core/SaveData.h"
@@ -236,6 +240,10 @@ TEST(Customize, ExitSlidesOutThenClosesAndShowsTheHud) {
   EXPECT_TRUE(s.screen->gameObject()->activeSelf()) << "still sliding out";
   s.harness.Step(40);
   EXPECT_FALSE(s.screen->gameObject()->activeSelf());
+  // Off by one and a half canvas widths, in the panel's own units like every slide-in.
+  engine::RectTransform* upper = s.screen->upperPanel.get();
+  EXPECT_FLOAT_EQ(upper->anchoredPosition().x, -1.5f * GameUtils::CanvasWidth(upper));
+  EXPECT_GT(GameUtils::CanvasWidth(upper), static_cast<float>(engine::Screen::width()));
   EXPECT_TRUE(Hud()->activeSelf());
   EXPECT_FALSE(SceneRefs::perspectiveCamera()->gameObject()->activeSelf());
 }
