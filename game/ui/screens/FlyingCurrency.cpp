@@ -26,6 +26,7 @@ struct FlyingCurrency::Flight {
   engine::Vector3 fromPoint{0}, toPoint{0};
   bool fromIsPoint = false, toIsPoint = false;
   float zShift = 0;
+  float timeScale = 1;
   Split split;
   ReachCallback onReach;
   DoneCallback onComplete;
@@ -61,6 +62,7 @@ void FlyingCurrency::Launch(const std::shared_ptr<Flight>& flight, float delay, 
   const int visual = flight->split.visual;
   if (visual < 1) return;
   flight->group->unspawned = visual;
+  flight->timeScale = timeScale;
   for (int i = 0; i < visual; ++i) {
     engine::tween::DelayedCall(delay + stagger * static_cast<float>(i), [flight, i] { Spawn(*flight, i); }, true)
         .SetTimeScale(timeScale);
@@ -88,7 +90,7 @@ void FlyingCurrency::Spawn(const Flight& flight, int index) {
   flight.group->icons.push_back(icon);
   icon->group = flight.group;
   icon->target = end;
-  icon->AnimateSpawnUIInRect(1.5f);
+  icon->AnimateSpawnUIInRect(1.5f, flight.timeScale);
   icon->rewardAmount = index == flight.split.visual - 1 ? flight.split.last : flight.split.perIcon;
   icon->OnReachUI = flight.onReach;
   icon->OnComplete = flight.onComplete;
@@ -143,7 +145,7 @@ void FlyingCurrency::Awake() {
   spinDirection = engine::Random::Range(0, 2) == 1 ? 1 : -1;
 }
 
-void FlyingCurrency::AnimateSpawnUIInRect(float factor) {
+void FlyingCurrency::AnimateSpawnUIInRect(float factor, float timeScale) {
   if (!visual) return;
   if (spawnSfx) spawnSfx->Play(1);
   visual->SetLocalScale(engine::Vector3(1));
@@ -158,6 +160,7 @@ void FlyingCurrency::AnimateSpawnUIInRect(float factor) {
                   .SetEase(engine::tween::Ease::InQuart))
       .Append(engine::tween::Scale(*visual, startScale, 0.3f).SetEase(engine::tween::Ease::OutQuart))
       .SetUpdate(true)
+      .SetTimeScale(timeScale)
       .SetTarget(visual.get())
       .OnComplete([self] {
         if (self) self->StartFlying();

@@ -62,7 +62,8 @@ class FlyingCurrency : public engine::Behaviour {
   void Awake() override;
   void FixedUpdate() override;
 
-  void AnimateSpawnUIInRect(float factor);
+  // `timeScale` speeds the pop-in up or down with the flight that spawned the icon.
+  void AnimateSpawnUIInRect(float factor, float timeScale = 1);
   void StartFlying();
   void FlyStep(float dt);
   void OnReachedUI();

@@ -91,6 +91,26 @@ TEST(FlyingCurrency, UnreachableTargetArrivesAfterFiveSecondsOfFlight) {
   EXPECT_EQ(f.Alive(), 0);
 }
 
+// The flight's time scale covers each icon's pop-in, not only the wait before it.
+TEST(FlyingCurrency, TheTimeScaleAlsoSpeedsUpThePopIn) {
+  const engine::Prefab* popping = engine::Prefab::Find("TestPoppingCoin");
+  if (!popping)
+    popping = &engine::Prefab::Register("TestPoppingCoin", [] {
+      auto* root = engine::GameObject::Create("TestPoppingCoin");
+      engine::GameObject::Create("visual", root->transform());
+      root->AddComponent<FlyingCurrency>();
+      return root;
+    });
+  for (float timeScale : {1.0f, 2.0f}) {
+    Flight f;
+    FlyingCurrency::FlyPointToRect(popping, 1, {0, 0, 0}, f.far, nullptr, nullptr, 0, 1, timeScale, 0, 1);
+    f.s.Frame(20);  // a third of a second: past a pop-in of 0.5 s at double speed only
+    std::vector<FlyingCurrency*> icons = engine::FindObjectsOfType<FlyingCurrency>();
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_EQ(icons.front()->flying, timeScale > 1) << timeScale;
+  }
+}
+
 TEST(CurrencyCounter, CountsUpFromAPlainNumberOrFromZero) {
   UiScene s;
   auto* go = s.Centered("Coins", {0, 0}, {100, 50})->gameObject();
