@@ -81,8 +81,7 @@ void Gun::Shoot(BoxController* launcher) {
   const engine::Vector3 target = launcher->GetBoxWorldCenter();
   for (int i = 0; i < data.projectileCount; ++i) {
     const float delay = engine::Random::Range(data.projectileDelayMinMax.x, data.projectileDelayMinMax.y);
-    if (delay <= 0) FireProjectile(launcher, target);
-    else engine::StartSequence(this, Projectile(launcher, target, delay));
+    engine::StartSequence(this, Projectile(launcher, target, delay));
   }
 }
 
@@ -112,9 +111,10 @@ void Gun::FireProjectile(BoxController* launcher, const engine::Vector3& target)
 void Gun::Hit(BoxController* launcher, const engine::Vector3& direction, const engine::Vector3& point,
               const engine::Vector3& normal) {
   engine::Rigidbody* body = launcher->GetBoxRigidbody();
+  // Red tells the player the box was swinging back into the shot: read before this shot's push.
+  const bool backwards = body && body->velocity().x < -0.1f;
   if (body) body->AddForceAtPosition(direction * data.force, point, engine::ForceMode::Impulse);
   if (WorldTextHelper* texts = SceneRefs::worldTextHelper().get()) {
-    const bool backwards = body && body->velocity().x < -0.1f;
     texts->ShowText(engine::Format("-{0}", data.damage), point + engine::vec3::up, 0, 0.5f,
                     backwards ? engine::Color::Red() : engine::Color::Green(), 4);
   }

@@ -4,12 +4,14 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/rope/ParticleRope.h"
 #include "game/core/GameEvents.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelController.h"
+#include "game/core/LimitingWall.h"
 #include "game/core/Player.h"
 #include "game/core/SceneRefs.h"
 #include "game/physics/Box.h"
@@ -17,6 +19,7 @@
 #include "game/physics/Gun.h"
 #include "game/content/WorldPrefabs.h"
 #include "game/publishing/Kelvora.h"
+#include "game/ui/screens/WorldTextHelper.h"
 #include "support/GameHarness.h"
 
 using namespace game;
@@ -304,12 +307,15 @@ TEST(Throw, GunFiresEachProjectileOnTimeAndEachStraightOneDamages) {
   gun->Shoot(crane);
   EXPECT_EQ(gun->shotsFired(), 1);
   EXPECT_EQ(gun->projectilesFired(), 0);
-  // No delay: every projectile of the shot flies at once, and the straight ones hit.
+  // No delay: scheduled like the others, every projectile of the shot flies in the
+  // next frame, all together, and the straight ones hit.
   gun->data.projectileCount = 3;
   gun->data.accuracy = 1;
   gun->data.damage = 2;
   const int before = crane->health;
   gun->Shoot(crane);
+  EXPECT_EQ(gun->projectilesFired(), 0);
+  h.Step(1);
   EXPECT_EQ(gun->projectilesFired(), 3);
   EXPECT_EQ(crane->health, before - 6);
   // A delayed projectile waits for its time.
@@ -319,6 +325,78 @@ TEST(Throw, GunFiresEachProjectileOnTimeAndEachStraightOneDamages) {
   EXPECT_EQ(gun->projectilesFired(), 3);
   h.Step(40);
   EXPECT_EQ(gun->projectilesFired(), 4);
+}
+
+// The limiting wall is told whether a shot from the gun would reach the box.
+TEST(Throw, GunTellsTheLimitingWallWhetherItsShotReachesTheBox) {
+  GameHarness h;
+  CraneLauncher* crane = BootCrane(h);
+  ASSERT_NE(crane, nullptr);
+  LimitingWall* wall = SceneRefs::levelController()->LimitingWall();
+  Gun* gun = SceneRefs::player()->GetCurrentGun();
+  ASSERT_TRUE(wall && gun);
+  engine::Rigidbody* body = crane->GetBoxRigidbody();
+  body->SetIsKinematic(true);
+  const engine::Vector3 muzzle = gun->firePoint ? gun->firePoint->position() : gun->transform()->position();
+  // Within reach and in the open: limited.
+  body->SetPosition(muzzle + engine::Vector3(6, 1, 0));
+  h.Step(1);
+  gun->Update();
+  EXPECT_TRUE(wall->Limited());
+  // Past the 20 units of a shot: a miss.
+  body->SetPosition(muzzle + engine::Vector3(30, 1, 0));
+  h.Step(1);
+  gun->Update();
+  EXPECT_FALSE(wall->Limited());
+  // Behind a body on the catching layer: the shot stops there.
+  body->SetPosition(muzzle + engine::Vector3(6, 1, 0));
+  engine::GameObject* catcher = engine::GameObject::Create("Catcher");
+  catcher->SetLayer(engine::Layers::BulletCatch);
+  catcher->AddComponent<engine::BoxCollider>()->SetSize({0.2f, 6, 6});
+  catcher->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+  catcher->GetComponent<engine::Rigidbody>()->SetPosition(muzzle + engine::Vector3(3, 0.5f, 0));
+  h.Step(1);
+  gun->Update();
+  EXPECT_FALSE(wall->Limited());
+}
+
+// Holds the box's velocity at `v` in each frame's update, before the frame's scheduled shots fly.
+class SwingHolder : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Rigidbody> body;
+  engine::Vector3 v{0};
+  void Update() override {
+    if (body) body->SetVelocity(v);
+  }
+};
+
+// The hit text is red when the box was swinging back into the shot, judged before the shot's push.
+TEST(Throw, HitTextIsRedWhenTheBoxSwungBackBeforeThePush) {
+  GameHarness h;
+  CraneLauncher* crane = BootCrane(h);
+  ASSERT_NE(crane, nullptr);
+  Gun* gun = SceneRefs::player()->GetCurrentGun();
+  WorldTextHelper* texts = SceneRefs::worldTextHelper().get();
+  ASSERT_TRUE(gun && texts);
+  gun->data.accuracy = 1;
+  gun->data.force = 30;
+  gun->data.projectileCount = 1;
+  gun->data.projectileDelayMinMax = {0, 0};
+  auto* holder = engine::GameObject::Create("Swing")->AddComponent<SwingHolder>();
+  holder->body = crane->GetBoxRigidbody();
+  struct Case {
+    float vx;
+    bool red;
+  } cases[] = {{-1, true}, {-0.05f, false}, {1, false}};
+  for (const Case& c : cases) {
+    holder->v = {c.vx, 0, 0};
+    const int fired = gun->projectilesFired();
+    gun->Shoot(crane);
+    h.Step(1);
+    ASSERT_EQ(gun->projectilesFired(), fired + 1);
+    const engine::Color shown = texts->pool.back()->text->color;
+    EXPECT_EQ(shown.r > 0.5f && shown.g < 0.5f, c.red) << c.vx;
+  }
 }
 
 // A failed throw whose box comes to rest while the delayed respawn is under way, and
