@@ -135,11 +135,24 @@ engine::ParticleSystem* AddImpact(engine::GameObject& at) {
   return ps;
 }
 
+// What a gun wears as a screen preview: the props' look, drawn only inside the
+// mask whose reference the preview is given, casting no shadow.
+std::shared_ptr<engine::Material> GunPreviewMaterial() {
+  static std::shared_ptr<engine::Material> material = [] {
+    auto m = engine::Material::Create(engine::ShaderKind::Lit, engine::Color::White());
+    m->name = "GunPreview";
+    m->SetInt("_StencilComp", static_cast<int>(engine::CompareFunction::Equal));
+    return m;
+  }();
+  return material;
+}
+
 void RegisterGun(const std::string& name, void (*shape)(MeshKit&), float muzzleZ, float muzzleY) {
   engine::Prefab::Register(name, [name, shape, muzzleZ, muzzleY] {
     engine::GameObject* root = engine::GameObject::Create(name);
     auto* gun = root->AddComponent<Gun>();
     gun->meshRenderer = AddMesh(*root, "Mesh", CachedMesh(name, shape));
+    gun->uiMaterial = GunPreviewMaterial();
     engine::GameObject* fire = AddNode(*root, "FirePoint", {0, muzzleY, muzzleZ});
     gun->firePoint = fire->transform();
     gun->muzzle = AddMuzzle(*fire);

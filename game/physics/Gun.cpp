@@ -162,9 +162,11 @@ void Gun::SetUIMaterial(int stencilRef) {
   uiPreview = true;
   engine::MeshRenderer* r = meshRenderer.get();
   if (!r || !uiMaterial) return;
-  r->SetSharedMaterial(uiMaterial);
+  // Each preview its own copy: previews under different masks must not share one reference.
+  auto material = std::make_shared<engine::Material>(*uiMaterial);
+  material->SetFloat("_StencilRef", static_cast<float>(stencilRef));
+  r->SetSharedMaterial(material);
   r->castShadows = false;
-  uiMaterial->SetFloat("_StencilRef", static_cast<float>(stencilRef));
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
@@ -237,7 +238,12 @@ void GiveRarityLooks(UIGunCell& cell) {
 const char* SelectedFrame(int rarityIndex) { return kLooks[std::clamp(rarityIndex, 0, 3)].frame; }
 
 engine::Transform* ModelHolder(engine::Transform* parent, Vector2 position, float length) {
-  RectTransform* holder = UiStyle::Node("WeaponHolder", parent, {0.5f, 0.5f}, position, {0, 0});
+  // An unseen window over the whole card: a gun preview is clipped to its own card
+  // inside the list's mask, the second mask it stands in.
+  RectTransform* window = UiStyle::Fill("ModelWindow", parent);
+  UiStyle::Picture(window, nullptr, Color::White());
+  window->gameObject()->AddComponent<engine::Mask>()->showMaskGraphic = false;
+  RectTransform* holder = UiStyle::Node("WeaponHolder", window, {0.5f, 0.5f}, position, {0, 0});
   holder->SetAnchoredPosition3D({position.x, position.y, -120});
   // The guns lie along +Z with the muzzle forward: turned so the muzzle points
   // right and tipped a little towards the viewer.

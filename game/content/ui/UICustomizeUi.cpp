@@ -15,6 +15,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
@@ -355,7 +356,11 @@ UICustomize* BuildCustomizeScreen(Transform* canvas) {
   customize->boxMeshes["box_plain"] = plainBox;
   customize->boxMeshes["box_skinned"] = plainBox;
 
-  GameObject* stage = GameObject::Create("Stage", root->transform());
+  // The stage stands in an unseen window over the screen: its gun preview draws inside that one mask.
+  RectTransform* window = UiStyle::Fill("StageWindow", root->transform());
+  UiStyle::Picture(window, nullptr, Color::White());
+  window->gameObject()->AddComponent<engine::Mask>()->showMaskGraphic = false;
+  GameObject* stage = GameObject::Create("Stage", window);
   stage->SetLayer(kPreviewLayer);
   customize->ropeHolder = BuildRope(stage->transform());
   customize->characterHolder = BuildPedestal(stage->transform(), "CharacterHolder", 230, {0, 125, 0});

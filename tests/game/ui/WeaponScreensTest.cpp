@@ -4,7 +4,10 @@
 
 #include "engine/core/Objects.h"
 #include "engine/ui/Button.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Player.h"
@@ -134,6 +137,37 @@ TEST_F(WeaponScreens, PointerDownCellIgnoresClicksAndDoesNotReselectTheCurrentGu
   cell->PointerDown();  // UMP is already the current gun
   EXPECT_EQ(selects, 0);
   EXPECT_EQ(touches, 1);
+}
+
+// Masks standing over `t`: the stencil value a preview there must test for.
+int MaskDepth(engine::Transform* t) {
+  int depth = 0;
+  for (; t; t = t->parent())
+    if (t->GetComponent<engine::Mask>()) ++depth;
+  return depth;
+}
+
+// Each gun preview wears the preview material, drawn only inside the masks it stands in.
+void ExpectPreviewClippedToItsMasks(Gun* gun) {
+  ASSERT_NE(gun, nullptr);
+  EXPECT_TRUE(gun->uiPreview);
+  engine::MeshRenderer* r = gun->meshRenderer.get();
+  ASSERT_NE(r, nullptr);
+  EXPECT_FALSE(r->castShadows);
+  const engine::Material* m = r->sharedMaterial();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->stencilComp(), engine::CompareFunction::Equal);
+  EXPECT_EQ(m->stencilRef(), MaskDepth(r->transform()));
+  EXPECT_NE(m, gun->uiMaterial.get()) << "previews under different masks share no material";
+}
+
+TEST_F(WeaponScreens, GunPreviewsAreClippedToTheMasksTheyStandIn) {
+  Boot();
+  UIWeaponSelection* s = OpenSelection();
+  ASSERT_FALSE(s->inventoryCells.empty());
+  for (auto& cell : s->inventoryCells) ExpectPreviewClippedToItsMasks(cell->gunModel.get());
+  s->Hide();
+  for (UIShopCell* cell : ShopCells(OpenShop())) ExpectPreviewClippedToItsMasks(cell->gunModel.get());
 }
 
 TEST_F(WeaponScreens, ShopListsLockedGunsByRarityAtTheirPrices) {
