@@ -81,7 +81,8 @@ void Gun::Shoot(BoxController* launcher) {
   const engine::Vector3 target = launcher->GetBoxWorldCenter();
   for (int i = 0; i < data.projectileCount; ++i) {
     const float delay = engine::Random::Range(data.projectileDelayMinMax.x, data.projectileDelayMinMax.y);
-    engine::StartSequence(this, Projectile(launcher, target, delay));
+    if (delay <= 0) FireProjectile(launcher, target);
+    else engine::StartSequence(this, Projectile(launcher, target, delay));
   }
 }
 

@@ -307,15 +307,12 @@ TEST(Throw, GunFiresEachProjectileOnTimeAndEachStraightOneDamages) {
   gun->Shoot(crane);
   EXPECT_EQ(gun->shotsFired(), 1);
   EXPECT_EQ(gun->projectilesFired(), 0);
-  // No delay: scheduled like the others, every projectile of the shot flies in the
-  // next frame, all together, and the straight ones hit.
+  // No delay: every projectile of the shot flies at once, and the straight ones hit.
   gun->data.projectileCount = 3;
   gun->data.accuracy = 1;
   gun->data.damage = 2;
   const int before = crane->health;
   gun->Shoot(crane);
-  EXPECT_EQ(gun->projectilesFired(), 0);
-  h.Step(1);
   EXPECT_EQ(gun->projectilesFired(), 3);
   EXPECT_EQ(crane->health, before - 6);
   // A delayed projectile waits for its time.
@@ -360,16 +357,6 @@ TEST(Throw, GunTellsTheLimitingWallWhetherItsShotReachesTheBox) {
   EXPECT_FALSE(wall->Limited());
 }
 
-// Holds the box's velocity at `v` in each frame's update, before the frame's scheduled shots fly.
-class SwingHolder : public engine::Behaviour {
- public:
-  engine::Ref<engine::Rigidbody> body;
-  engine::Vector3 v{0};
-  void Update() override {
-    if (body) body->SetVelocity(v);
-  }
-};
-
 // The hit text is red when the box was swinging back into the shot, judged before the shot's push.
 TEST(Throw, HitTextIsRedWhenTheBoxSwungBackBeforeThePush) {
   GameHarness h;
@@ -382,17 +369,15 @@ TEST(Throw, HitTextIsRedWhenTheBoxSwungBackBeforeThePush) {
   gun->data.force = 30;
   gun->data.projectileCount = 1;
   gun->data.projectileDelayMinMax = {0, 0};
-  auto* holder = engine::GameObject::Create("Swing")->AddComponent<SwingHolder>();
-  holder->body = crane->GetBoxRigidbody();
+  engine::Rigidbody* body = crane->GetBoxRigidbody();
   struct Case {
     float vx;
     bool red;
   } cases[] = {{-1, true}, {-0.05f, false}, {1, false}};
   for (const Case& c : cases) {
-    holder->v = {c.vx, 0, 0};
     const int fired = gun->projectilesFired();
+    body->SetVelocity({c.vx, 0, 0});
     gun->Shoot(crane);
-    h.Step(1);
     ASSERT_EQ(gun->projectilesFired(), fired + 1);
     const engine::Color shown = texts->pool.back()->text->color;
     EXPECT_EQ(shown.r > 0.5f && shown.g < 0.5f, c.red) << c.vx;
