@@ -193,7 +193,7 @@ engine::GameObject* Launcher() {
   launcher->ropes.emplace_back(AddBand(*frame, "TipRight", -kTipZ));
   launcher->boxPosition = AddNode(*root, "BoxPosition", {0, kRestY, 0})->transform();
   AddNode(*root, "CamRef", {-kCamBack, 0, 0});
-  launcher->distanceMeterOffset = {0, 2.2f, -0.8f};
+  launcher->distanceMeterOffset = {0, 1.9f, -0.4f};
   launcher->distanceMeterText = AddDistanceMeter(*root, Vector3(0, kRestY, 0) + launcher->distanceMeterOffset);
   return root;
 }

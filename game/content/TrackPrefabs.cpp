@@ -30,6 +30,7 @@ using engine::Vector3;
 constexpr float W = kTrackHalfWidth;
 constexpr int kGroundLayer = engine::Layers::Ground;
 constexpr float kVergeWidth = 60;
+constexpr float kSignVerge = 3.5f;  // how far beyond the road's edge the tiles' signs stand
 
 // The tile's own material: white, so the grey and the active colour show true.
 std::shared_ptr<engine::Material> TileMaterial() {
@@ -57,10 +58,11 @@ engine::ParticleSystem* Confetti(engine::GameObject& at, float speed) {
   return ps;
 }
 
-// A board at the left edge of the tile's start, facing back down the track, so
-// the row of signs reads from far away. Its text is the tile's label.
+// A board on the verge beside the tile's start, facing back down the track, so the
+// row of signs reads from far away; it stands well off the road, out from behind
+// the distance meter that rides above the box. Its text is the tile's label.
 engine::TextMesh* TileSign(engine::GameObject& tile) {
-  engine::GameObject* post = AddNode(tile, "Sign", {0, 0, W - 0.4f});
+  engine::GameObject* post = AddNode(tile, "Sign", {0, 0, W + kSignVerge});
   AddMesh(*post, "Board", CachedMesh("TileSign", [](MeshKit& k) {
             k.Box({0.02f, 0.9f, 0}, {0.03f, 1.8f, 0.12f}, palette::DarkMetal);
             k.RoundBox({0.0f, 2.0f, -0.2f}, {0.02f, 0.9f, 1.6f}, 0.01f, palette::White);

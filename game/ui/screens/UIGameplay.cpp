@@ -99,6 +99,8 @@ void UIGameplay::OnEnable() {
   handles_[3] = GameEvents::levelFailed() += [this] { OnLevelFailed(); };
   handles_[4] = GameEvents::levelCompleted() += [this] { OnLevelCompleted(); };
   handles_[5] = GameEvents::firstInput() += [this] { OnFirstInput(); };
+  // The slot machine takes the view from the top of the screen: the bar makes room.
+  handles_[6] = GameEvents::lastMultiplierReached() += [this] { HideProgress(); };
   UpdateSkipLevelButton();
   ActivateTrialWeaponButton();
   if (Kelvora::remoteConfig().launcher_setting == 0) BuildLoadoutCells();
@@ -111,6 +113,7 @@ void UIGameplay::OnDisable() {
   GameEvents::levelFailed() -= handles_[3];
   GameEvents::levelCompleted() -= handles_[4];
   GameEvents::firstInput() -= handles_[5];
+  GameEvents::lastMultiplierReached() -= handles_[6];
   if (engine::Button* b = TrialButton()) b->onClick->RemoveAllListeners();
 }
 

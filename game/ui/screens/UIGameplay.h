@@ -109,7 +109,7 @@ class UIGameplay : public engine::Behaviour {
 
   bool initialized_ = false;
   bool weaponsIconShown_ = false;
-  int handles_[6] = {0, 0, 0, 0, 0, 0};
+  int handles_[7] = {0, 0, 0, 0, 0, 0, 0};
 };
 
 }  // namespace game

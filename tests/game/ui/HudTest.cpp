@@ -120,6 +120,12 @@ TEST_F(HudTest, DistanceBarFollowsTheBoxWithinItsFrame) {
   level->currentDistanceThrown = 60;
   h.Step();
   EXPECT_NEAR(Width(section), g->maskWidth * 30 / level->distanceToFinish, 0.01f);  // the finished bar stays
+  EXPECT_FLOAT_EQ(g->progressCanvas->alpha, 1);
+
+  // The slot machine rises into the top of the view: the bar fades out of its way.
+  GameEvents::lastMultiplierReached().Invoke();
+  h.Step(30);
+  EXPECT_FLOAT_EQ(g->progressCanvas->alpha, 0);
 }
 
 TEST(HudBar, WidthIsTheDistancesShareClampedToTheRoomLeft) {
