@@ -17,7 +17,7 @@ struct Key {
   std::string PublisherSettings::*member;
 };
 
-constexpr std::array<Key, 7> kKeys{{
+constexpr std::array<Key, 8> kKeys{{
     {"server_base_address", &PublisherSettings::serverBaseAddress},
     {"app_token", &PublisherSettings::appToken},
     {"config_key", &PublisherSettings::configKey},
@@ -25,6 +25,7 @@ constexpr std::array<Key, 7> kKeys{{
     {"attribution_token", &PublisherSettings::attributionToken},
     {"analytics_key", &PublisherSettings::analyticsKey},
     {"analytics_secret", &PublisherSettings::analyticsSecret},
+    {"ad_consent_applies", &PublisherSettings::adConsentApplies},
 }};
 
 std::string EnvironmentName(const char* key) {

@@ -16,6 +16,11 @@ struct PublisherSettings {
   std::string attributionToken;   // attribution_token
   std::string analyticsKey;       // analytics_key
   std::string analyticsSecret;    // analytics_secret
+  // ad_consent_applies: "1" or "true" makes the desktop ad SDK report that the
+  // consent dialog applies, as it does for a player in a region under consent rules.
+  std::string adConsentApplies;
+
+  bool ConsentApplies() const { return adConsentApplies == "1" || adConsentApplies == "true"; }
 
   static constexpr const char* kFileName = "boxfling.json";
 

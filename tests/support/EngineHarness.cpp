@@ -16,9 +16,10 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
-EngineHarness::EngineHarness(int seed) {
+EngineHarness::EngineHarness(int seed, std::filesystem::path dataDir)
+    : dataDir_(dataDir.empty() ? dir_.path() : std::move(dataDir)) {
   engine::RuntimeOptions o;
-  o.dataDir = dir_.path();
+  o.dataDir = dataDir_;
   o.seed = seed;
   o.headless = true;
   auto clock = std::make_unique<engine::ManualClock>();

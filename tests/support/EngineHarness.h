@@ -23,13 +23,15 @@ class TempDir {
 // and steps frames of 1/60 s (fixed steps of 0.02 s unless the test changes it).
 class EngineHarness {
  public:
-  explicit EngineHarness(int seed = 1);
+  // `dataDir`: a folder kept by the caller, so that a later harness starts again
+  // from what this one saved; empty gives a temporary folder of its own.
+  explicit EngineHarness(int seed = 1, std::filesystem::path dataDir = {});
   ~EngineHarness();
 
   engine::Runtime& runtime() { return *runtime_; }
   engine::Context& context() { return runtime_->context(); }
   engine::ManualClock& clock() { return *clock_; }
-  const std::filesystem::path& dataDir() const { return dir_.path(); }
+  const std::filesystem::path& dataDir() const { return dataDir_; }
 
   // Registers a scene built by `builder` and loads it at once.
   void LoadScene(const std::string& name, std::function<void()> builder);
@@ -39,6 +41,7 @@ class EngineHarness {
 
  private:
   TempDir dir_;
+  std::filesystem::path dataDir_;
   engine::ManualClock* clock_ = nullptr;
   std::unique_ptr<engine::Runtime> runtime_;
 };

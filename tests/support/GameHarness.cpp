@@ -8,7 +8,8 @@
 
 namespace testing_support {
 
-GameHarness::GameHarness(bool sdkReady, int seed) : EngineHarness(seed) {
+GameHarness::GameHarness(bool sdkReady, int seed, std::filesystem::path dataDir)
+    : EngineHarness(seed, std::move(dataDir)) {
   engine::SceneManager::sceneLoaded() += [this](engine::Scene& s, engine::LoadSceneMode) {
     scenesLoaded.push_back(s.name());
     sceneLoadFrames.push_back(engine::Time::frameCount());

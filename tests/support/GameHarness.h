@@ -10,7 +10,7 @@ namespace testing_support {
 class GameHarness : public EngineHarness {
  public:
   // `sdkReady`: false keeps the publisher SDK from ever finishing its start-up.
-  explicit GameHarness(bool sdkReady = true, int seed = 1);
+  explicit GameHarness(bool sdkReady = true, int seed = 1, std::filesystem::path dataDir = {});
 
   // Frames until the game scene's start-up has reached Playing; -1 if it never does.
   int StepUntilPlaying(int maxFrames = 2000);

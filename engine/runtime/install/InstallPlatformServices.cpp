@@ -27,6 +27,7 @@ void InstallPlatformServices(Runtime& runtime) {
 
   auto* journal = &runtime.Keep(std::make_shared<EventsJournal>(options.dataDir));
   auto* ads = &runtime.Keep(std::make_shared<DesktopAdMediation>());
+  if (PublisherSettings::Instance().ConsentApplies()) ads->consentDialogState = ConsentDialogState::Applies;
   context.SetService<AdMediation>(ads);
   context.SetService<DesktopAdMediation>(ads);
   context.SetService<Attribution>(&runtime.Keep(std::make_shared<LocalAttribution>(*journal)));

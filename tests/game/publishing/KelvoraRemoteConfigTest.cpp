@@ -164,6 +164,8 @@ TEST_F(RemoteConfig, TheRequestCarriesANineDigitNumberAndTheIds) {
 
 TEST_F(RemoteConfig, AConfigurationWithoutAServerEndsAtOnce) {
   engine::PublisherSettings::Instance().serverBaseAddress.clear();
+  // The shipped document asks for the consent step, which the ad SDK's start ends.
+  ads.On(engine::AdOperation::InitializeSdk, {engine::AdStep(1, engine::AdCallback::SdkInitialized)});
   testing_support::LogCapture log;
   Kelvora::Init();
   ASSERT_TRUE(h->StepUntil([] { return Kelvora::initialized(); }, 20));

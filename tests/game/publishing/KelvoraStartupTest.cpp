@@ -126,6 +126,8 @@ TEST_F(KelvoraStartup, WaitsForTheAdvertisingIdThenTheConfigurationAnswer) {
 
 TEST_F(KelvoraStartup, AnUnansweredRequestEndsTheStartUpAfterItsTimeOut) {
   http->NeverAnswer(ConfigUrl());
+  // The shipped document asks for the consent step, which the ad SDK's start ends.
+  ads.On(engine::AdOperation::InitializeSdk, {engine::AdStep(1, engine::AdCallback::SdkInitialized)});
   Kelvora::Init();
   StepSeconds(4.8);
   EXPECT_FALSE(Kelvora::initialized());
