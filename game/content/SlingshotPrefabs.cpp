@@ -198,6 +198,8 @@ engine::GameObject* Launcher() {
   return root;
 }
 
+constexpr float kSlingshotBoxDrag = 0.2f;
+
 // The cardboard box held still for the pull, with a tie point on either side.
 engine::GameObject* SlingshotBox() {
   const engine::Prefab* cardboard = engine::Prefab::Find("Box_Cardboard");
@@ -206,6 +208,8 @@ engine::GameObject* SlingshotBox() {
   if (auto* body = root->GetComponent<engine::Rigidbody>()) {
     body->SetIsKinematic(true);
     body->SetUseGravity(false);
+    // Air holds the pulled box back: a clean pull still finishes world 1, but not every world.
+    body->drag = kSlingshotBoxDrag;
   }
   auto* connectors = root->AddComponent<BoxConnectors>();
   for (float z : {kBoxSize * 0.5f, -kBoxSize * 0.5f})
