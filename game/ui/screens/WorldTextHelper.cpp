@@ -30,7 +30,12 @@ void WorldTextHelper::Awake() {
     if (!copy) continue;
     copy->SetActive(false);
     auto label = std::make_shared<Label>();
-    label->text = copy->GetComponentInChildren<engine::Text>(true);
+    label->root = dynamic_cast<engine::RectTransform*>(copy->transform());
+    engine::Transform* shadow = copy->transform()->Find("Shadow");
+    engine::Transform* face = copy->transform()->Find("Face");
+    label->shadow = shadow ? shadow->GetComponent<engine::Text>() : nullptr;
+    if (label->shadow) label->shadowAlpha = label->shadow->color.a;
+    label->text = face ? face->GetComponent<engine::Text>() : copy->GetComponentInChildren<engine::Text>(true);
     pool.push_back(std::move(label));
   }
 }
@@ -39,11 +44,11 @@ void WorldTextHelper::Awake() {
 void WorldTextHelper::LateUpdate() {
   engine::Camera* camera = engine::Camera::main();
   for (const auto& label : pool) {
-    engine::Text* text = label->text.get();
-    if (!text || !text->gameObject()->activeSelf()) continue;
+    engine::RectTransform* root = label->root.get();
+    if (!root || !root->gameObject()->activeSelf()) continue;
     const engine::Vector3 screen = camera ? camera->WorldToScreenPoint(label->world) : label->world;
     const bool inFront = !camera || screen.z > 0;
-    text->transform()->SetPosition(inFront ? engine::Vector3(screen.x, screen.y, 0) : engine::Vector3(-1e5f, -1e5f, 0));
+    root->SetPosition(inFront ? engine::Vector3(screen.x, screen.y, 0) : engine::Vector3(-1e5f, -1e5f, 0));
   }
 }
 
@@ -55,31 +60,43 @@ std::shared_ptr<WorldTextHelper::Label> WorldTextHelper::Take(const std::string&
   pool.erase(pool.begin());
   pool.push_back(label);
   engine::Text* t = label->text.get();
-  if (!t || !t->rectTransform()) return nullptr;
+  if (!t || !label->root) return nullptr;
   t->text = text;
   label->world = position;
   t->color = color;
   t->fontSize = fontSize * fontScale;
-  t->gameObject()->SetActive(true);
-  engine::tween::Kill(t->rectTransform());
+  if (engine::Text* shadow = label->shadow.get()) {
+    shadow->text = text;
+    shadow->fontSize = t->fontSize;
+    engine::tween::Kill(shadow);
+  }
+  label->root->gameObject()->SetActive(true);
+  engine::tween::Kill(label->root.get());
   engine::tween::Kill(t);
   return label;
+}
+
+engine::tween::TweenSequence WorldTextHelper::Fade(const Label& label, float duration) {
+  engine::tween::TweenSequence fade = engine::tween::NewSequence();
+  fade.Append(engine::tween::Fade(*label.text, 0, duration).From(1).SetEase(Ease::InSine));
+  if (label.shadow)
+    fade.Join(engine::tween::Fade(*label.shadow, 0, duration).From(label.shadowAlpha).SetEase(Ease::InSine));
+  return fade;
 }
 
 void WorldTextHelper::ShowText(const std::string& text, const engine::Vector3& position, float delay, float duration,
                                const engine::Color& color, float fontSize) {
   std::shared_ptr<Label> label = Take(text, position, color, fontSize);
   if (!label) return;
-  engine::Text& t = *label->text;
-  engine::RectTransform& rect = *t.rectTransform();
+  engine::RectTransform& rect = *label->root;
   engine::tween::TweenSequence sequence = engine::tween::NewSequence();
   sequence.AppendInterval(delay)
       .Append(engine::tween::Scale(rect, 1.0f, duration * 0.25f).From(engine::Vector3(0)).SetEase(Ease::OutElastic, 0.2f,
                                                                                                    0.0f))
       .Join(WorldMove(label, rect, position + engine::Vector3(0, 1, 0), duration).SetEase(Ease::InSine))
-      .Join(engine::tween::Fade(t, 0, duration).From(1).SetEase(Ease::InSine))
+      .Join(Fade(*label, duration))
       .SetTarget(&rect);
-  GameUtils::DisableObjOnComplete(sequence, t.gameObject());
+  GameUtils::DisableObjOnComplete(sequence, rect.gameObject());
 }
 
 void WorldTextHelper::QuickShotText(const std::string& text, const engine::Vector3& position,
@@ -87,16 +104,15 @@ void WorldTextHelper::QuickShotText(const std::string& text, const engine::Vecto
                                     const engine::Color& color, float fontSize) {
   std::shared_ptr<Label> label = Take(text, position, color, fontSize);
   if (!label) return;
-  engine::Text& t = *label->text;
-  engine::RectTransform& rect = *t.rectTransform();
+  engine::RectTransform& rect = *label->root;
   const engine::Vector3 end = position + engine::Vector3(offset, 0);
   engine::tween::TweenSequence sequence = engine::tween::NewSequence();
   sequence.AppendInterval(delay)
       .Append(engine::tween::Scale(rect, 1.0f, duration * 0.25f).From(engine::Vector3(0)).SetEase(Ease::OutBack, 0.2f))
       .Join(WorldMove(label, rect, end, duration).SetEase(Ease::OutCirc))
-      .Insert(delay + duration * 0.5f, engine::tween::Fade(t, 0, duration * 0.5f).From(1).SetEase(Ease::InSine))
+      .Insert(delay + duration * 0.5f, Fade(*label, duration * 0.5f))
       .SetTarget(&rect);
-  GameUtils::DisableObjOnComplete(sequence, t.gameObject());
+  GameUtils::DisableObjOnComplete(sequence, rect.gameObject());
 }
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/TweenSequence.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -19,8 +21,14 @@ namespace game {
 // on the helper's screen canvas that follows its world point through the main camera.
 class WorldTextHelper : public engine::Behaviour {
  public:
+  // A copy of the template: its root, its text and, when the template has one (a
+  // text on a child named "Shadow"), the dark copy under it that keeps the label
+  // readable over a bright sky or a white sheet.
   struct Label {
+    engine::Ref<engine::RectTransform> root;
     engine::Ref<engine::Text> text;
+    engine::Ref<engine::Text> shadow;
+    float shadowAlpha = 0;
     engine::Vector3 world{0, 0, 0};
   };
 
@@ -44,6 +52,8 @@ class WorldTextHelper : public engine::Behaviour {
   // The oldest label made ready to show, moved to the end of the pool; null for none.
   std::shared_ptr<Label> Take(const std::string& text, const engine::Vector3& position, const engine::Color& color,
                               float fontSize);
+  // The label's text and its shadow fading from full to nothing.
+  static engine::tween::TweenSequence Fade(const Label& label, float duration);
 };
 
 }  // namespace game

@@ -357,7 +357,9 @@ TEST_F(HudTest, WorldTextsAreReadableAndScaleWithTheScreen) {
     texts->ShowText("+3 HAMMERS", SceneRefs::levelController()->transform()->position(), 0, 1.5f,
                     engine::Color::White(), 4);
     Seconds(0.6);  // the pop-in has settled
-    engine::Text* t = texts->pool.back()->text.get();
+    const WorldTextHelper::Label& label = *texts->pool.back();
+    EXPECT_NE(label.shadow.get(), nullptr) << "a shadow keeps it readable on light ground";
+    engine::Text* t = label.text.get();
     constexpr float kCapHeightPerEm = 0.72f;  // Lato
     return t->fontSize * t->transform()->lossyScale().y * kCapHeightPerEm;
   };

@@ -115,10 +115,10 @@ TEST_F(BuildMode, TheHammerTextStartsAtOnce) {
   h.Step(6);
   WorldTextHelper* texts = SceneRefs::worldTextHelper().get();
   ASSERT_NE(texts, nullptr);
-  engine::Text* label = texts->pool.back()->text.get();
-  EXPECT_TRUE(label->gameObject()->activeSelf());
-  EXPECT_EQ(label->text, "+1 HAMMER");
-  EXPECT_GT(label->transform()->localScale().x, 0.2f);
+  const WorldTextHelper::Label& label = *texts->pool.back();
+  EXPECT_TRUE(label.root->gameObject()->activeSelf());
+  EXPECT_EQ(label.text->text, "+1 HAMMER");
+  EXPECT_GT(label.root->localScale().x, 0.2f);
 }
 
 TEST_F(BuildMode, PricesFollowHowManyOfTheTypeThisWorldHasBuilt) {
