@@ -64,6 +64,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   c->gameObject_ = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  ++componentsVersion_;
   raw->OnAttached();
   Context::Current().OnComponentAttached(*raw);
 }
@@ -73,6 +74,7 @@ std::unique_ptr<Component> GameObject::Detach(Component* c) {
     if (it->get() == c) {
       auto owned = std::move(*it);
       components_.erase(it);
+      ++componentsVersion_;
       return owned;
     }
   }

@@ -87,6 +87,10 @@ class GameObject final : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Changes whenever a component is attached or detached: caches built from the
+  // component list compare it, never the components' addresses (a new component
+  // can be allocated where a destroyed one was).
+  uint64_t componentsVersion() const { return componentsVersion_; }
 
  private:
   friend class Context;
@@ -112,6 +116,7 @@ class GameObject final : public Object {
   }
 
   std::vector<std::unique_ptr<Component>> components_;
+  uint64_t componentsVersion_ = 1;
   Transform* transform_ = nullptr;
   Scene* scene_ = nullptr;
   int layer_ = 0;

@@ -60,6 +60,18 @@ class Collider : public Behaviour {
   Quaternion worldRotation() const;
   Vector3 absScale() const;
 
+  // The objects (own, and the body's when it is another) whose components the
+  // receivers of this collider's callbacks were gathered from.
+  struct ReceiverKey {
+    struct Part {
+      ObjectHandle object;
+      uint64_t componentsVersion = 0;
+      bool operator==(const Part&) const = default;
+    };
+    Part own, body;
+    bool operator==(const ReceiverKey&) const = default;
+  };
+
  protected:
   // The Bullet shape in this collider's frame, sizes already multiplied by `scale`.
   virtual std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) = 0;
@@ -94,7 +106,7 @@ class Collider : public Behaviour {
   int builtLayer_ = -1;
   // Behaviours that receive this collider's callbacks, refreshed when the components change.
   std::vector<Ref<Behaviour>> receivers_;
-  std::array<const void*, 5> receiverKey_{};
+  ReceiverKey receiverKey_{};
   Vector3 relPosition_{0};  // pose relative to the body, for compound children
   Quaternion relRotation_{1, 0, 0, 0};
 };

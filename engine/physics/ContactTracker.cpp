@@ -190,15 +190,14 @@ void ContactTracker::Deliver(Pair& p, Phase phase) {
 }
 
 namespace {
-// What identifies the component lists a collider's receivers came from.
-std::array<const void*, 5> ReceiverKey(const GameObject* own, const GameObject* body) {
-  auto last = [](const GameObject* go) -> const void* {
-    return go && !go->components().empty() ? go->components().back().get() : nullptr;
+// What identifies the component lists a collider's receivers came from: the
+// objects by handle (a generation, so a new object in a freed slot differs) and
+// their lists by version.
+Collider::ReceiverKey ReceiverKeyOf(const GameObject* own, const GameObject* body) {
+  auto of = [](const GameObject* go) {
+    return go ? Collider::ReceiverKey::Part{go->handle(), go->componentsVersion()} : Collider::ReceiverKey::Part{};
   };
-  auto count = [](const GameObject* go) {
-    return reinterpret_cast<const void*>(go ? go->components().size() : size_t{0});
-  };
-  return {last(own), count(own), body, last(body), count(body)};
+  return {of(own), of(body)};
 }
 }  // namespace
 
@@ -210,7 +209,7 @@ std::vector<Ref<Behaviour>>& ContactTracker::Receivers(Collider& self) {
   GameObject* own = self.gameObject();
   Rigidbody* body = self.attachedRigidbody();
   GameObject* bodyObject = body && body->gameObject() != own ? body->gameObject() : nullptr;
-  const auto key = ReceiverKey(own, bodyObject);
+  const auto key = ReceiverKeyOf(own, bodyObject);
   if (key != self.receiverKey_) {
     self.receiverKey_ = key;
     self.receivers_.clear();

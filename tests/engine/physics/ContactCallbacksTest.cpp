@@ -153,6 +153,25 @@ TEST(CollisionCallbacks, DestroyedObjectInsideTriggerRaisesExitOnTheTrigger) {
   EXPECT_EQ(zoneLog->log.back(), "TriggerExit Mover");
 }
 
+// The allocator tends to hand the new behaviour the freed one's address: the
+// callbacks must still find it.
+TEST(CollisionCallbacks, BehaviourSwappedForOneOfTheSameTypeHearsTheRestOfTheContact) {
+  testing_support::EngineHarness h;
+  GameObject* zone = nullptr;
+  h.LoadScene("t", [&] {
+    zone = MakeTriggerZone("Zone", Vector3(0), Vector3(2));
+    zone->AddComponent<Recorder>();
+    GameObject* mover = MakeBox("Mover", Vector3(0, 0, 0), Vector3(0.5f));
+    MakeBody(mover)->SetUseGravity(false);
+  });
+  StepFixed(h, 5);
+  ASSERT_EQ(zone->GetComponent<Recorder>()->triggerEnter, 1);
+  DestroyImmediate(zone->GetComponent<Recorder>());
+  Recorder* fresh = zone->AddComponent<Recorder>();
+  StepFixed(h, 5);
+  EXPECT_GT(fresh->triggerStay, 0);
+}
+
 TEST(CollisionCallbacks, TriggerSwitchedOnAtRunTimeLetsTheBoxFallThrough) {
   testing_support::EngineHarness h;
   BoxCollider* ground = nullptr;
