@@ -7,6 +7,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -65,6 +66,7 @@ void Context::OnObjectCreated(std::unique_ptr<GameObject> go) {
 void Context::BeginBuild() { ++buildDepth_; }
 
 void Context::EndBuild() {
+  ENGINE_ASSERT(buildDepth_ > 0, "a build ended that never began");
   if (--buildDepth_ > 0) return;
   auto list = std::move(buildList_);
   buildList_.clear();
@@ -274,6 +276,7 @@ void Context::DestroyComponentNow(Component& c) {
   }
   objectDestroying.Invoke(c);
   auto owned = go->Detach(&c);
+  ENGINE_ASSERT(owned, "a component was destroyed through an object that does not hold it");
   owned.reset();
 }
 

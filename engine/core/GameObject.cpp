@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Context.h"
 #include "engine/core/Scene.h"
 
@@ -61,6 +62,7 @@ void GameObject::RefreshActiveInHierarchy() {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
+  ENGINE_ASSERT(c->gameObject_ == nullptr || c->gameObject_ == this, "a component can belong to one object only");
   c->gameObject_ = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));

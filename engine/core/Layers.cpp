@@ -1,5 +1,8 @@
 #include "engine/core/Layers.h"
 
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace {
 std::array<std::string, Layers::Count>& names() {
@@ -36,7 +39,15 @@ const std::string& Layers::LayerToName(int layer) {
 
 void Layers::SetName(int layer, std::string name) {
   if (layer < 0 || layer >= Count) return;
-  names()[static_cast<size_t>(layer)] = std::move(name);
+  std::string& slot = names()[static_cast<size_t>(layer)];
+  if (slot == name) return;
+  // Names are per process and masks are built from them: a rename would change
+  // what every later mask means, so a layer is named once.
+  if (!slot.empty()) {
+    Log::Error(Format("Layer {0} is already named \"{1}\"; not renaming it \"{2}\"", layer, slot, name));
+    return;
+  }
+  slot = std::move(name);
 }
 
 LayerMask LayerMask::GetMask(std::initializer_list<std::string_view> list) {

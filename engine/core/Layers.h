@@ -23,6 +23,7 @@ class Layers {
 
   static int NameToLayer(std::string_view name);  // -1 when unknown
   static const std::string& LayerToName(int layer);
+  // Names an unnamed layer; a layer keeps its first name (a rename is refused with an error).
   static void SetName(int layer, std::string name);
 };
 

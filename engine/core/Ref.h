@@ -1,8 +1,8 @@
 #pragma once
-#include <cassert>
 #include <cstddef>
 #include <type_traits>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -24,7 +24,7 @@ class Ref {
   operator T*() const { return get(); }
   T* operator->() const {
     T* p = get();
-    assert(p && "dereferencing a dead Ref");
+    ENGINE_ASSERT(p, "dereferencing a dead Ref");
     return p;
   }
   T& operator*() const { return *operator->(); }
