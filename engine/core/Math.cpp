@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/core/Mathf.h"
+
 namespace engine {
 namespace {
-constexpr float kDegToRad = 0.017453292519943295f;
-constexpr float kRadToDeg = 57.29577951308232f;
 
 float WrapDegrees(float d) {
   float r = std::fmod(d, 360.0f);
@@ -21,7 +21,7 @@ float WrapDegrees(float d) {
 Quaternion AngleAxis(float degrees, const Vector3& axis) {
   Vector3 n = Normalized(axis);
   if (n == Vector3(0)) return IdentityQuaternion();
-  return glm::angleAxis(degrees * kDegToRad, n);
+  return glm::angleAxis(degrees * Mathf::Deg2Rad, n);
 }
 
 Quaternion Euler(float x, float y, float z) {
@@ -44,7 +44,7 @@ Vector3 EulerAngles(const Quaternion& q) {
     y = std::atan2(-m[0][2], m[0][0]);
     z = 0;
   }
-  return {WrapDegrees(x * kRadToDeg), WrapDegrees(y * kRadToDeg), WrapDegrees(z * kRadToDeg)};
+  return {WrapDegrees(x * Mathf::Rad2Deg), WrapDegrees(y * Mathf::Rad2Deg), WrapDegrees(z * Mathf::Rad2Deg)};
 }
 
 Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
@@ -72,7 +72,7 @@ Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
 
 float Angle(const Quaternion& a, const Quaternion& b) {
   float d = std::min(std::fabs(glm::dot(a, b)), 1.0f);
-  return d > 0.999999f ? 0.0f : std::acos(d) * 2.0f * kRadToDeg;
+  return d > 0.999999f ? 0.0f : std::acos(d) * 2.0f * Mathf::Rad2Deg;
 }
 
 Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees) {
@@ -116,7 +116,7 @@ float Angle(const Vector3& from, const Vector3& to) {
   float denom = std::sqrt(SqrMagnitude(from) * SqrMagnitude(to));
   if (denom < 1e-15f) return 0.0f;
   float d = std::clamp(Dot(from, to) / denom, -1.0f, 1.0f);
-  return std::acos(d) * kRadToDeg;
+  return std::acos(d) * Mathf::Rad2Deg;
 }
 float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {
   float a = Angle(from, to);

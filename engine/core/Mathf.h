@@ -3,8 +3,8 @@
 namespace engine::Mathf {
 
 inline constexpr float PI = 3.14159265358979f;
-inline constexpr float Deg2Rad = PI / 180.0f;
-inline constexpr float Rad2Deg = 180.0f / PI;
+inline constexpr float Deg2Rad = 0.017453292519943295f;
+inline constexpr float Rad2Deg = 57.29577951308232f;  // the nearest float: 180 / PI in floats is one step short
 inline constexpr float Epsilon = 1.401298e-45f;
 inline constexpr float Infinity = __builtin_inff();
 

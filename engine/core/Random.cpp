@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Context.h"
+#include "engine/core/Mathf.h"
 
 namespace engine {
 
@@ -45,7 +46,7 @@ float Random::Range(float mn, float mx) {
 
 Vector3 Random::onUnitSphere() {
   float z = Range(-1.0f, 1.0f);
-  float a = Range(0.0f, 6.2831853f);
+  float a = Range(0.0f, 2 * Mathf::PI);
   float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
   return {r * std::cos(a), r * std::sin(a), z};
 }
@@ -53,7 +54,7 @@ Vector3 Random::onUnitSphere() {
 Vector3 Random::insideUnitSphere() { return onUnitSphere() * std::cbrt(value()); }
 
 Vector2 Random::insideUnitCircle() {
-  float a = Range(0.0f, 6.2831853f);
+  float a = Range(0.0f, 2 * Mathf::PI);
   float r = std::sqrt(value());
   return {r * std::cos(a), r * std::sin(a)};
 }

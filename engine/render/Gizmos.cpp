@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Context.h"
+#include "engine/core/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Color32.h"
 #include "engine/render/DrawList2D.h"
@@ -23,7 +24,7 @@ constexpr int kCircleSegments = 24;
 void Circle(const Vector3& center, const Vector3& u, const Vector3& v, float radius) {
   Vector3 last = center + u * radius;
   for (int i = 1; i <= kCircleSegments; ++i) {
-    const float a = 6.2831853f * static_cast<float>(i) / kCircleSegments;
+    const float a = 2 * Mathf::PI * static_cast<float>(i) / kCircleSegments;
     const Vector3 p = center + (u * std::cos(a) + v * std::sin(a)) * radius;
     Gizmos::DrawLine(last, p);
     last = p;

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Mathf.h"
+
 namespace engine {
 namespace {
-constexpr float kTwoPi = 6.28318530718f;
 
 Vector3 AnyPerpendicular(const Vector3& t) {
   Vector3 a = std::abs(t.y) < 0.9f ? vec3::up : vec3::right;
@@ -60,7 +61,7 @@ void BuildTube(std::span<const Vector3> points, float radius, int sides, TubeMes
     }
     const Vector3 binormal = Cross(tangent, normal);
     for (int s = 0; s < sides; ++s) {
-      const float a = kTwoPi * static_cast<float>(s) / static_cast<float>(sides);
+      const float a = 2 * Mathf::PI * static_cast<float>(s) / static_cast<float>(sides);
       const Vector3 n = normal * std::cos(a) + binormal * std::sin(a);
       out.vertices.push_back(points[i] + n * radius);
       out.normals.push_back(n);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Mathf.h"
+
 namespace engine::tween {
 namespace {
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = Mathf::PI;
 constexpr float kHalfPi = kPi * 0.5f;
 constexpr float kTwoPi = kPi * 2.0f;
 

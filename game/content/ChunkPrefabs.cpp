@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -28,7 +29,7 @@ constexpr int kDebris = engine::Layers::Debris;
 // A plank ramp rising along +X: `length` long, up to `height`, `width` across.
 void Ramp(engine::GameObject& root, const std::string& name, const Vector3& at, float length, float height,
           float width, const Color& color) {
-  const float slope = std::atan2(height, length) * 57.29578f;
+  const float slope = std::atan2(height, length) * engine::Mathf::Rad2Deg;
   const float run = std::sqrt(length * length + height * height);
   const std::string mesh = name + "_" + std::to_string(static_cast<int>(length * 10)) + "x" +
                            std::to_string(static_cast<int>(height * 10)) + "x" + std::to_string(static_cast<int>(width));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -184,13 +185,13 @@ void MineMesh(MeshKit& k) {
   k.Cylinder({0, 0.12f, 0}, 0.62f, 0.24f, palette::DarkMetal, {0, 0, 0}, 12);
   k.Cylinder({0, 0.25f, 0}, 0.52f, 0.04f, kHazard, {0, 0, 0}, 12);
   for (int i = 0; i < 6; ++i) {
-    const float a = i * 3.14159265f / 3;
-    k.Box({std::cos(a) * 0.52f, 0.26f, std::sin(a) * 0.52f}, {0.14f, 0.05f, 0.14f}, palette::Black, {0, -a * 57.29578f, 0});
+    const float a = i * engine::Mathf::PI / 3;
+    k.Box({std::cos(a) * 0.52f, 0.26f, std::sin(a) * 0.52f}, {0.14f, 0.05f, 0.14f}, palette::Black, {0, -a * engine::Mathf::Rad2Deg, 0});
   }
   k.Sphere({0, 0.28f, 0}, 0.34f, palette::DarkMetal, {1, 0.55f, 1});
   k.Cylinder({0, 0.46f, 0}, 0.1f, 0.08f, palette::Red, {0, 0, 0}, 8);
   for (int i = 0; i < 4; ++i) {
-    const float a = i * 3.14159265f / 2 + 0.785f;
+    const float a = i * engine::Mathf::PI / 2 + 0.785f;
     k.Cone({std::cos(a) * 0.3f, 0.36f, std::sin(a) * 0.3f}, 0.05f, 0.14f, kSteel,
            {std::sin(a) * 35, 0, -std::cos(a) * 35});
   }
@@ -326,7 +327,7 @@ void RocketMesh(MeshKit& k) {
   for (int i = 0; i < 3; ++i) {
     const float a = i * 2.0944f;
     k.Box({std::cos(a) * 0.33f, 0.42f, std::sin(a) * 0.33f}, {0.26f, 0.5f, 0.05f}, palette::Red,
-          {0, -a * 57.29578f, 0});
+          {0, -a * engine::Mathf::Rad2Deg, 0});
   }
 }
 
@@ -474,7 +475,7 @@ void TrampolineFrameMesh(MeshKit& k) {
     const float a = i * 1.0472f;
     const Vector3 top{std::cos(a) * 0.85f, 0.4f, std::sin(a) * 0.85f};
     k.Segment(top, {top.x * 1.1f, 0.0f, top.z * 1.1f}, 0.07f, palette::DarkMetal);
-    k.Cylinder({top.x * 0.86f, 0.42f, top.z * 0.86f}, 0.03f, 0.14f, kSteel, {0, -a * 57.29578f, 90}, 6);
+    k.Cylinder({top.x * 0.86f, 0.42f, top.z * 0.86f}, 0.03f, 0.14f, kSteel, {0, -a * engine::Mathf::Rad2Deg, 90}, 6);
   }
 }
 

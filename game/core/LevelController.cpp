@@ -259,8 +259,8 @@ void LevelController::SetupEnvironment() {
 }
 
 float LevelController::Multiplier(int index) const {
-  // Rounded once after the product and once after the sum, as the tiles were given
-  // their values, so the per-frame value equals a tile's exactly.
+  // The tiles take their values from here too, so the value read while the box
+  // slides equals the tile's exactly.
   const float product = finisherData.multiplierIncrements * static_cast<float>(index);
   return finisherData.startMultiplier + product;
 }

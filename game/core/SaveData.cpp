@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/Mathf.h"
 #include "game/core/GameEvents.h"
 #include "game/core/GameManager.h"
 
@@ -36,7 +37,7 @@ void SaveData::AdvanceWorld() {
 
 void SaveData::SetWorldDistanceHighscore(float distance) {
   previousHighscore = worldDistanceHighscore;
-  worldDistanceHighscore = static_cast<int>(std::nearbyint(distance));
+  worldDistanceHighscore = engine::Mathf::RoundToInt(distance);
   GameManager::lastThrowDistance() = distance;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
@@ -41,8 +42,6 @@ namespace game {
 namespace {
 
 constexpr const char* kNextLevelPlacement = "ad_interstitial_next_level";
-
-int RoundHalfEven(float value) { return static_cast<int>(std::nearbyint(value)); }
 
 }  // namespace
 
@@ -279,7 +278,7 @@ engine::Sequence BoxController::ThrowEndedRoutine() {
   UIController* ui = SceneRefs::uiController().get();
   if (ui && distance > Kelvora::remoteConfig().min_throw_distance_to_spawn)
     co_await ui->ShowAndWait<UISpawnShop>(PanelType::SpawnShop);
-  const int rounded = RoundHalfEven(distance);
+  const int rounded = engine::Mathf::RoundToInt(distance);
   if (SaveData* save = GameManager::saveData(); save && save->worldDistanceHighscore < rounded) {
     save->SetWorldDistanceHighscore(static_cast<float>(rounded));
     if (ui) co_await ui->ShowAndWait<UIHighscore>(PanelType::Highscore);
@@ -292,7 +291,7 @@ engine::Sequence BoxController::Finish() {
   co_await HideMeterRoutine(false);
   SaveData* save = GameManager::saveData();
   if (!save) co_return;
-  save->SetWorldDistanceHighscore(static_cast<float>(RoundHalfEven(distance)));
+  save->SetWorldDistanceHighscore(static_cast<float>(engine::Mathf::RoundToInt(distance)));
   GameEvents::levelCompleted().Invoke();
   if (UIController* ui = SceneRefs::uiController().get()) {
     // The world just completed: the handlers above have already advanced `world`.

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Prefab.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -60,7 +61,7 @@ constexpr float kReferenceHeight = 1920;
 float PreviewDepth() {
   engine::Camera* camera = SceneRefs::perspectiveCamera().get();
   const float fov = camera ? camera->fieldOfView : 30;
-  const float distance = kUiCameraHalfHeight / std::tan(fov * 0.5f * 3.14159265f / 180);
+  const float distance = kUiCameraHalfHeight / std::tan(fov * 0.5f * engine::Mathf::PI / 180);
   return (distance - kCanvasDistance) * kReferenceHeight / (2 * kUiCameraHalfHeight);
 }
 

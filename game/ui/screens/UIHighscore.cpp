@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Format.h"
+#include "engine/core/Mathf.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenSequence.h"
 #include "engine/tween/Tweens.h"
@@ -31,8 +32,6 @@ constexpr float kSlide = 300;
 constexpr float kRowTime = 0.25f;
 constexpr int kMaxCoinIcons = 50;
 
-int RoundHalfEven(float v) { return static_cast<int>(std::nearbyint(v)); }
-
 std::string RewardText(float value) { return engine::Format("+{0}", static_cast<int>(std::floor(value))); }
 }  // namespace
 
@@ -44,12 +43,12 @@ float UIHighscore::CurrentMultiplier() {
 int UIHighscore::BaseReward() { return Kelvora::remoteConfig().highscore_coins_reward; }
 
 int UIHighscore::RewardAmount(float multiplier) {
-  return RoundHalfEven(multiplier * static_cast<float>(BaseReward()));
+  return engine::Mathf::RoundToInt(multiplier * static_cast<float>(BaseReward()));
 }
 
 int UIHighscore::AdRewardAmount(float multiplier) {
   const int x = Kelvora::remoteConfig().level_completed_claim_x;
-  return RoundHalfEven(multiplier * static_cast<float>(x * BaseReward()));
+  return engine::Mathf::RoundToInt(multiplier * static_cast<float>(x * BaseReward()));
 }
 
 bool UIHighscore::ShouldOfferAdClaim() {
