@@ -91,7 +91,7 @@ void Describe(CLI::App& cli, LaunchFlags& f) {
       ->type_name("N");
   cli.add_flag("--mute", f.mute, "no sound");
   cli.add_flag("--gizmos", f.gizmos, "draw the debug lines of the scene's objects");
-  AddText(cli, "--language", f.language, "NAME", "system language to report (e.g. French, or hi_IN)");
+  AddText(cli, "--language", f.language, "NAME", "system language to report (e.g. French, Hindi, or hi_IN)");
   AddWhole(cli, "--pause-at-frame", f.pauseAtFrame, 0, "raise the application's pause event at frame N");
   cli.add_flag("--autoplay", f.autoplay, "a bot plays; one line per throw, then quits");
   AddWhole(cli, "--throws", f.throws, 1, "throws the bot plays (default 1)");

@@ -122,6 +122,11 @@ const LocaleText& SystemInfo::locale() {
     t.language = named;
     t.languageCode = LanguageCode(named);
     locale_ = t;
+  } else if (strcasecmp(languageOverride_.c_str(), "Hindi") == 0) {
+    // Named but not on the system list: a device set to Hindi reports only its locale's code.
+    LocaleText t;
+    t.languageCode = "hi";
+    locale_ = t;
   } else {
     locale_ = LocaleText::Parse(languageOverride_);
   }

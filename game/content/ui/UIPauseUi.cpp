@@ -25,7 +25,7 @@ engine::Button* IconButton(engine::RectTransform* card, const char* name, const 
   auto* face = static_cast<engine::RectTransform*>(button->transform()->Find("Face"));
   if (auto* label = face ? face->Find("Label") : nullptr) {
     auto* rect = static_cast<engine::RectTransform*>(label);
-    rect->SetOffsetMin({110, 0});
+    rect->SetOffsetMin({150, 0});  // clear of the icon, which ends at 138
   }
   if (face) UiStyle::Picture(UiStyle::Node("Icon", face, {0, 0.5f}, {96, 2}, {84, 84}), icon, UiStyle::Paper());
   return button;

@@ -107,7 +107,7 @@ TEST(SystemInfo, LanguageFlagOverridesTheEnvironment) {
     const char* code;
   };
   for (const Case& c : {Case{"French", SystemLanguage::French, "fr"}, Case{"unknown", SystemLanguage::Unknown, ""},
-                        Case{"hi_IN", SystemLanguage::Unknown, "hi"},
+                        Case{"hi_IN", SystemLanguage::Unknown, "hi"}, Case{"Hindi", SystemLanguage::Unknown, "hi"},
                         Case{"ChineseTraditional", SystemLanguage::ChineseTraditional, "zh"},
                         Case{"", SystemLanguage::Dutch, "nl"}}) {
     SCOPED_TRACE(c.flag);
@@ -174,6 +174,11 @@ TEST(PublisherSettings, FileThenEnvironment) {
   EXPECT_EQ(s.attributionToken, "at");
   EXPECT_EQ(s.analyticsKey, "gk");
   EXPECT_EQ(s.analyticsSecret, "gs");
+  EXPECT_FALSE(s.ConsentApplies());
+  for (const char* on : {"1", "true"}) {
+    ScopedEnv applies("BOXFLING_AD_CONSENT_APPLIES", on);
+    EXPECT_TRUE(engine::PublisherSettings::Load(dir.path()).ConsentApplies());
+  }
 }
 
 TEST(PublisherSettings, BadOrMissingFileLeavesEmptyValuesAndLogsNoSecret) {
