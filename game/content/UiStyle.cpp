@@ -11,6 +11,7 @@
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
 #include "game/ui/framework/ButtonScale.h"
+#include "game/ui/framework/ChildToggle.h"
 #include "game/ui/framework/ButtonTimer.h"
 #include "game/ui/framework/YoYoButton.h"
 #include "game/ui/framework/UISlicedProgress.h"
@@ -140,7 +141,12 @@ WatchAdButton* UiStyle::AdButton(engine::Transform* parent, const std::string& n
   Picture(waiting, kPill, Color::Hex(0x8E9AAF));
   RectTransform* waitFace = Fill("Face", waiting, {0, kLip}, {0, 0});
   Picture(waitFace, kPill, Color::Hex(0xB7C1D3));
-  Picture(Node("Hourglass", waitFace, {0, 0.5f}, {size.y * 0.55f, 2}, {icon, icon}), "icon_hourglass_top", Paper());
+  // The hourglass turns over while the offer waits: two looks shown in turn.
+  RectTransform* hourglass = Node("Hourglass", waitFace, {0, 0.5f}, {size.y * 0.55f, 2}, {icon, icon});
+  for (const char* look : {"icon_hourglass_top", "icon_hourglass_bottom"}) Picture(Fill(look, hourglass), look, Paper());
+  auto* turn = hourglass->gameObject()->AddComponent<ChildToggle>();
+  turn->everyOtherOffset = false;
+  turn->delay = 0.6f;
   RectTransform* countdown = Fill("Countdown", waitFace, {size.y * 0.9f, 0}, {-24, 4});
   engine::Text* seconds = Label(countdown, "", kButtonSize, Paper(), TitleFont());
   waiting->gameObject()->SetActive(false);
