@@ -187,7 +187,7 @@ std::shared_ptr<engine::AnimatorController> MachineController() {
     for (const char* t : {"Hit", "Idle", "Activate", "BigReward", "SmallReward"}) c->AddTrigger(t);
     c->AddState("Idle", Clip("Idle", {{0, 1}, {1, 1}}, {{0, 0}, {1, 0}}));
     auto activate = Clip("Activate", {{0, 1}, {0.25f, 0.96f}, {0.7f, 1}}, {{0, 0}, {0.25f, -65}, {0.45f, -65}, {0.7f, 0}});
-    activate->AddEvent(CallAction(kLeverStreakOn, 0));
+    activate->AddEvent(CallAction(kLeverStreakOn, 0.02f));
     activate->AddEvent(CallAction(kLeverStreakOff, 0.7f));
     c->AddState("Activate", activate);
     c->AddState("Hit", Clip("Hit", {{0, 1}, {0.08f, 0.9f}, {0.2f, 1.05f}, {0.35f, 1}}, {{0, 0}, {0.35f, 0}}));

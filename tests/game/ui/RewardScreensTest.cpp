@@ -4,6 +4,7 @@
 
 #include "engine/services/DesktopAdMediation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameResources.h"
@@ -16,6 +17,7 @@
 #include "game/ui/screens/UIWorldCompleted.h"
 #include "game/content/bot/BotFinger.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ui/screens/WatchAdButton.h"
 #include "support/GameHarness.h"
 
@@ -167,6 +169,30 @@ TEST_F(RewardScreen, DecliningTheAdClaimsThePlainReward) {
   EXPECT_FALSE(Active(panel->noThanks));
   EXPECT_FALSE(panel->adClaimBtn->GetComponent<engine::Button>()->interactable());
   ASSERT_TRUE(h.StepUntil([&] { return !Open(); }, 600));
+}
+
+// A screen closed part way through its entrance, again and again, comes back
+// whole: the card at full size, the title in its place, and the bobbing claim
+// button within its bob of where it was built.
+TEST_F(RewardScreen, AnEntranceCutShortReplaysFromTheSamePlaces) {
+  auto* claim = static_cast<engine::RectTransform*>(panel->claimBtn->transform());
+  engine::Transform* card = panel->transform()->Find("Card");
+  auto* ribbon = static_cast<engine::RectTransform*>(card->Find("Ribbon"));
+  const engine::Vector2 claimAt = claim->anchoredPosition(), ribbonAt = ribbon->anchoredPosition();
+  for (int frames : {7, 13, 23}) {
+    panel->gameObject()->SetActive(true);
+    h.Step(frames);
+    panel->gameObject()->SetActive(false);
+  }
+  panel->gameObject()->SetActive(true);
+  h.Step(60);
+  EXPECT_FLOAT_EQ(card->localScale().x, 1.0f);
+  EXPECT_EQ(ribbon->anchoredPosition(), ribbonAt);
+  for (int i = 0; i < 40; ++i) {
+    h.Step(1);
+    EXPECT_GE(claim->anchoredPosition().y, claimAt.y - 0.01f);
+    EXPECT_LE(claim->anchoredPosition().y, claimAt.y + 14.01f);
+  }
 }
 
 // The world-completed screen, opened as the finish does: the saved world has

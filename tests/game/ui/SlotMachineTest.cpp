@@ -9,8 +9,11 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
 #include "engine/core/Prefab.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/services/DesktopAdMediation.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameEvents.h"
@@ -69,6 +72,25 @@ TEST_F(SlotMachineFixture, TheMachineHasThreeReelsAndTheSlotTable) {
   EXPECT_EQ(machine->slotTransforms.size(), 3u);
   EXPECT_EQ(machine->data.slots.size(), 8u);
   EXPECT_EQ(machine->data.allCoins, 100);
+}
+
+// The machine's animation events reach its effects: the pull streaks the lever's
+// knob until the lever is back, the big hop showers coins.
+TEST_F(SlotMachineFixture, ThePullStreaksTheLeverAndTheBigHopShowersCoins) {
+  auto* streak = machine->GetComponentInChildren<engine::TrailRenderer>(true);
+  engine::Transform* showerAt = machine->transform()->Find("CoinShower");
+  ASSERT_TRUE(streak && showerAt);
+  auto* shower = showerAt->gameObject()->GetComponent<engine::ParticleSystem>();
+  EXPECT_FALSE(streak->emitting);
+  machine->animator->SetTrigger("Activate");
+  h.Step(6);
+  EXPECT_TRUE(streak->emitting);
+  h.Step(60);
+  EXPECT_FALSE(streak->emitting) << "cleared once the lever is back";
+  EXPECT_FALSE(shower->isPlaying());
+  machine->animator->SetTrigger("BigReward");
+  h.Step(30);
+  EXPECT_TRUE(shower->isPlaying());
 }
 
 TEST_F(SlotMachineFixture, CoinPrizesFollowHowManyKindsTheLineShows) {
