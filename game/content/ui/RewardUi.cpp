@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/UiStyle.h"
+#include "game/ui/framework/EmptyUIRect.h"
 #include "game/ui/screens/WatchAdButton.h"
 
 namespace game::reward_ui {
@@ -21,7 +22,7 @@ engine::Button* TextButton(engine::Transform* parent, const std::string& name, c
                            engine::Vector2 anchor, engine::Vector2 position) {
   engine::RectTransform* rect = UiStyle::Node(name, parent, anchor, position, {440, 100});
   UiStyle::Label(rect, text, UiStyle::kBodySize, UiStyle::InkSoft(), UiStyle::TitleFont());
-  UiStyle::Picture(UiStyle::Fill("Hit", rect), nullptr, engine::Color::Clear(), true);
+  UiStyle::Fill("Hit", rect)->gameObject()->AddComponent<EmptyUIRect>();  // takes the taps, draws nothing
   return rect->gameObject()->AddComponent<engine::Button>();
 }
 

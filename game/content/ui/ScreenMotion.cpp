@@ -12,6 +12,7 @@
 #include "game/audio/Twinkle.h"
 #include "game/content/UiStyle.h"
 #include "game/ui/framework/UIBlinker.h"
+#include "game/ui/framework/UIFadeAnim.h"
 #include "game/ui/framework/UIMoveAnim.h"
 #include "game/ui/framework/UIMoveBlik.h"
 #include "game/ui/framework/UINoThanksFade.h"
@@ -19,6 +20,7 @@
 #include "game/ui/framework/UIScaleVectorAnim.h"
 #include "game/ui/framework/UISiblingDelay.h"
 #include "game/ui/framework/UIUpDownAnim.h"
+#include "game/ui/framework/YoYoButton.h"
 
 namespace game::screen_motion {
 
@@ -91,6 +93,14 @@ UIUpDownAnim* Bob(RectTransform* rect, float height, float time) {
   return bob;
 }
 
+UIScaleVectorAnim* GrowThenPulse(RectTransform* rect, float delay) {
+  if (!rect) return nullptr;
+  rect->gameObject()->AddComponent<YoYoButton>();
+  UIScaleVectorAnim* grow = Grow(*rect->gameObject(), delay, 0);
+  grow->checkYoyo = true;
+  return grow;
+}
+
 UINoThanksFade* LateNoThanks(RectTransform* rect, float delay) {
   if (!rect) return nullptr;
   engine::GameObject* go = rect->gameObject();
@@ -140,6 +150,10 @@ Spinner* Sunburst(RectTransform* parent, float size, const engine::Color& color,
     ray->SetLocalEulerAngles({0, 0, 180.0f * static_cast<float>(i) / static_cast<float>(count)});
     UiStyle::Picture(ray, UiStyle::kPill, color);
   }
+  rays->gameObject()->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+  auto* fade = rays->gameObject()->AddComponent<UIFadeAnim>();
+  fade->time = 0.6f;
+  fade->delay = 0.2f;
   return Turn(rays, 12);
 }
 

@@ -38,6 +38,8 @@ UIScaleAnim* StaggeredIn(engine::RectTransform* row, float delay = 0, float step
 // A gentle bob up and back, between fixed places so a screen shown again starts
 // from the same spot. Small enough that the button stays under the finger.
 UIUpDownAnim* Bob(engine::RectTransform* rect, float height = 14, float time = 0.6f);
+// Grows in, then pulses for attention; the pulse waits until it has grown.
+UIScaleVectorAnim* GrowThenPulse(engine::RectTransform* rect, float delay);
 // A "no thanks" that fades in late and only then takes taps (`delay` + 1 s after it shows).
 UINoThanksFade* LateNoThanks(engine::RectTransform* rect, float delay = 0.5f);
 // A nudge along `step`: in from behind, a pause, on ahead; repeated. Its

@@ -18,6 +18,7 @@
 #include "game/content/UiStyle.h"
 #include "game/content/ui/LocalizedLabels.h"
 #include "game/content/ui/ScreenMotion.h"
+#include "game/ui/framework/EmptyUIRect.h"
 #include "game/ui/screens/UISkinUnlocked.h"
 #include "game/ui/screens/WatchAdButton.h"
 
@@ -116,7 +117,7 @@ void BuildButtons(UISkinUnlocked* panel, RectTransform* root) {
   RectTransform* noThanks = UiStyle::Node("NoThanksButton", root, {0.5f, 0}, {0, 300}, {420, 100});
   localized_labels::Localize(UiStyle::Label(noThanks, "NO THANKS", UiStyle::kBodySize, Color(1, 1, 1, 0.85f), UiStyle::TitleFont(), true),
                              "no_thanks");
-  UiStyle::Picture(UiStyle::Fill("Hit", noThanks), nullptr, Color::Clear(), true);
+  UiStyle::Fill("Hit", noThanks)->gameObject()->AddComponent<EmptyUIRect>();
   auto* noThanksButton = noThanks->gameObject()->AddComponent<engine::Button>();
   BindHide(noThanksButton, panel);
   screen_motion::LateNoThanks(noThanks);
@@ -126,8 +127,7 @@ void BuildButtons(UISkinUnlocked* panel, RectTransform* root) {
   engine::Button* ok = UiStyle::MakeButton(root, "OkButton", "OK", Style::Primary, {0.5f, 0}, {0, 470}, {460, 170});
   localized_labels::Localize(ok, "ok");
   BindHide(ok, panel);
-  screen_motion::ScaleIn(static_cast<RectTransform*>(ok->transform()), 0.2f);
-  screen_motion::Bob(static_cast<RectTransform*>(ok->transform()));
+  screen_motion::GrowThenPulse(static_cast<RectTransform*>(ok->transform()), 0.2f);
   ok->gameObject()->SetActive(false);
   panel->okBtn = ok->gameObject();
 }
