@@ -277,7 +277,7 @@ void RegisterCranePrefabs() {
     launcher->ropeHook = hook->transform();
     AddRopes(*root, *launcher, anchor->transform());
     launcher->hookSparks = HookSparks(*hook);
-    launcher->distanceMeterText = AddDistanceMeter(*root, {0, kBoxY + 2.2f, -0.8f});
+    AddDistanceMeter(*launcher, *root, {0, kBoxY + 2.2f, -0.8f});
     launcher->distanceMeterOffset = {0, 1.9f, -0.4f};
     launcher->boxSmoke = Puff(*AddNode(*root, "BoxSmoke"), 8, Color::Hex(0xE6E6E6));
     launcher->detatchEffect = Puff(*anchor, 14, Color::Hex(0xFFD23F));

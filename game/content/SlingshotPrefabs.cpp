@@ -194,7 +194,7 @@ engine::GameObject* Launcher() {
   launcher->boxPosition = AddNode(*root, "BoxPosition", {0, kRestY, 0})->transform();
   AddNode(*root, "CamRef", {-kCamBack, 0, 0});
   launcher->distanceMeterOffset = {0, 1.9f, -0.4f};
-  launcher->distanceMeterText = AddDistanceMeter(*root, Vector3(0, kRestY, 0) + launcher->distanceMeterOffset);
+  AddDistanceMeter(*launcher, *root, Vector3(0, kRestY, 0) + launcher->distanceMeterOffset);
   return root;
 }
 

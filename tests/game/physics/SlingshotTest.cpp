@@ -9,6 +9,8 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/TextMesh.h"
 #include "engine/rope/ParticleRope.h"
 #include "game/core/GameEvents.h"
 #include "game/core/GameManager.h"
@@ -100,6 +102,30 @@ TEST(Slingshot, SlingshotModeBuildsTheElasticLauncherWithTheBoxHeldBetweenTwoBan
 }
 
 // The pull moves the box back and down only, and never past the circle round the rest point.
+// Both launchers carry the meter's plate, which fades in with the text at the launch.
+TEST(Slingshot, EachLauncherCarriesAMeterPlateThatFadesInWithTheText) {
+  for (int mode : {0, 1}) {
+    GameHarness h;
+    BoxController* launcher = BootInMode(h, mode);
+    ASSERT_NE(launcher, nullptr);
+    ASSERT_TRUE(launcher->distanceMeter) << mode;
+    ASSERT_TRUE(launcher->distanceMeterText) << mode;
+    EXPECT_EQ(launcher->distanceMeter->color.a, 0) << mode;
+    launcher->Detach();
+    if (mode == 0) {  // the slingshot's own release shows the meter; its bare detach does not
+      h.Step(30);
+      EXPECT_NEAR(launcher->distanceMeter->color.a, BoxController::meterAlpha, 1e-3f);
+      EXPECT_NEAR(launcher->distanceMeterText->color.a, 1, 1e-3f);
+    }
+    // The plate rides with the box, and the text with the plate.
+    h.Step(1);
+    EXPECT_LT(engine::Distance(launcher->distanceMeter->transform()->position(),
+                               launcher->GetBoxVisual()->position() + launcher->distanceMeterOffset),
+              1e-3f);
+    EXPECT_EQ(launcher->distanceMeterText->transform()->parent(), launcher->distanceMeter->transform());
+  }
+}
+
 TEST(Slingshot, DragStaysBehindAndBelowTheOriginAndInsideTheCircle) {
   GameHarness h;
   ElasticLauncher* s = BootSlingshot(h);
