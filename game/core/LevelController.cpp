@@ -129,8 +129,9 @@ void LevelController::SpawnSavedObstacles() {
   SaveData* save = GameManager::saveData();
   GameResources* resources = SceneRefs::gameResources().get();
   if (!save) return;
-  // An application update drops the obstacles placed in the current world once.
-  if (save->IsVersionChanged()) save->spawns.ClearWorldSpawns();
+  // An application update drops the obstacles placed in the current world once; what
+  // was bought in the world still counts towards the next prices.
+  if (save->IsVersionChanged()) save->spawns.worldSpawns.clear();
   if (!resources || !spawnablesHolder) return;
   for (const WorldSpawn& entry : save->spawns.worldSpawns) {
     const SpawnableInfo* info = resources->Spawnables.Find(static_cast<SpawnableType>(entry.objectType));

@@ -8,10 +8,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/content/WorldPrefabs.h"
 #include "game/core/Chunk.h"
+#include "game/core/GameManager.h"
 #include "game/core/GameResources.h"
 #include "game/core/MultiplierVisual.h"
 #include "game/core/Player.h"
 #include "game/core/RemoteGameConfig.h"
+#include "game/core/SaveData.h"
 #include "game/physics/BoxController.h"
 #include "game/publishing/Kelvora.h"
 #include "engine/ui/TextMesh.h"
@@ -173,6 +175,34 @@ TEST_F(ChunkCandidates, NoRuleMissingOrBrokenTableAndEmptyFilterKeepTheUsableLis
   // A rule that keeps nothing falls back to the whole list, still without empty entries.
   auto fallback = LevelController::ChunkCandidates(info, 5, "{\"rules\":[{\"range\":\"1-9\",\"difficulty\":\"9\"}]}");
   EXPECT_EQ(Names(fallback), (std::set<std::string>{"Chunk_LowRamp", "Chunk_HighRamp", "Chunk_WallGap"}));
+}
+
+// An update of the application drops the placed obstacles at the next build, and only
+// then; what was bought in the world keeps counting.
+TEST(WorldBuild, ANewApplicationVersionClearsThePlacedObstaclesOnceAndKeepsTheBuyCounters) {
+  GameHarness h;
+  world_test::BootToLevel(h);
+  SaveData* save = GameManager::saveData();
+  EXPECT_EQ(save->version, GameManager::ApplicationVersion());
+  auto placeAndReload = [&](const std::string& version) {
+    save->spawns.SaveSpawn({static_cast<int>(SpawnableType::Mine), 70});
+    save->version = version;
+    GameManager::RestartScene();
+    h.Step();
+    ASSERT_GE(h.StepUntilPlaying(), 0);
+  };
+  save->spawns.IncrementSpawnCounter(SpawnableType::Mine);
+  save->spawns.IncrementSpawnCounter(SpawnableType::Mine);
+  placeAndReload(GameManager::ApplicationVersion());
+  EXPECT_EQ(save->spawns.worldSpawns.size(), 1u) << "same version: kept";
+  EXPECT_EQ(SceneRefs::levelController()->spawnablesHolder->childCount(), 1);
+  placeAndReload("0.0.1-older");
+  EXPECT_TRUE(save->spawns.worldSpawns.empty());
+  EXPECT_EQ(SceneRefs::levelController()->spawnablesHolder->childCount(), 0);
+  EXPECT_EQ(save->spawns.GetSpawnCounter(SpawnableType::Mine), 2);
+  EXPECT_EQ(save->version, GameManager::ApplicationVersion());
+  placeAndReload(GameManager::ApplicationVersion());
+  EXPECT_EQ(save->spawns.worldSpawns.size(), 1u) << "cleared once only";
 }
 
 TEST(WorldBuild, ZeroChunkSpacingOrAnEmptyPoolPlacesNoChunks) {
