@@ -49,7 +49,10 @@ class GameManager {
       engine::Log::Error("Json is null");
       return std::nullopt;
     }
-    return engine::json::FromJsonText<T>(text);
+    std::optional<T> record = engine::json::FromJsonText<T>(text);
+    // A table that does not read is a fault of the remote values: say so, as for an empty one.
+    if (!record) engine::Log::Error("Json could not be read");
+    return record;
   }
 
   struct State;

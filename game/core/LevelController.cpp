@@ -190,9 +190,8 @@ void LevelController::PlaceChunk(const engine::Prefab& chunk, engine::Transform*
 std::vector<PrefabRef> LevelController::ChunkCandidates(const ObstacleInfo& info, int world,
                                                         const std::string& rulesJson) {
   std::vector<PrefabRef> candidates = WithoutEmpty(info.chunks);
-  // A missing or unreadable rule table means no rule holds.
-  std::optional<ObstacleDiffucultyRules> rules =
-      rulesJson.empty() ? std::nullopt : engine::json::FromJsonText<ObstacleDiffucultyRules>(rulesJson);
+  // A missing or unreadable rule table (reported by the reader) means no rule holds.
+  std::optional<ObstacleDiffucultyRules> rules = GameManager::FromJsonOrNull<ObstacleDiffucultyRules>(rulesJson);
   if (!rules) return candidates;
   for (const ObstacleDiffucultyRule& rule : rules->rules) {
     if (!rule.IsInRange(world)) continue;

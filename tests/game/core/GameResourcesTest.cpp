@@ -54,13 +54,17 @@ TEST_F(GameResourcesTest, WorldsPastTheTableReuseTheLastEntry) {
 }
 
 TEST_F(GameResourcesTest, BrokenRemoteWorldsFallBackToTheBuiltInTable) {
-  LogCapture logs;
-  for (const char* text : {"", "{\"worlds\":[]}", "{broken"}) {
-    Kelvora::remoteConfig().worlds_json = text;
+  struct Case {
+    const char* text;
+    const char* logged;
+  } cases[] = {{"", "Json is null"}, {"{\"worlds\":[]}", "Json is null"}, {"{broken", "Json could not be read"}};
+  for (const Case& c : cases) {
+    LogCapture logs;
+    Kelvora::remoteConfig().worlds_json = c.text;
     resources->worlds.LoadWorlds();
-    EXPECT_EQ(resources->worlds.data.worlds.size(), 8u) << text;
+    EXPECT_EQ(resources->worlds.data.worlds.size(), 8u) << c.text;
+    EXPECT_TRUE(logs.Contains(c.logged)) << c.text;
   }
-  EXPECT_TRUE(logs.Contains("Json is null"));
 }
 
 TEST_F(GameResourcesTest, ObstacleTypesUnlockByWorld) {

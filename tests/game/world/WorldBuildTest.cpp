@@ -4,6 +4,7 @@
 #include <set>
 
 #include "WorldTestSupport.h"
+#include "support/LogCapture.h"
 #include "engine/core/Format.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/content/WorldPrefabs.h"
@@ -165,12 +166,21 @@ TEST_F(ChunkCandidates, FirstRuleHoldingTheWorldFilters) {
 }
 
 TEST_F(ChunkCandidates, NoRuleMissingOrBrokenTableAndEmptyFilterKeepTheUsableList) {
-  for (const std::string& rules :
-       {std::string(""), std::string("{not json"), std::string("[1,2]"), std::string("{\"rules\":[]}"),
-        std::string("{\"rules\":[{\"range\":\"50-60\",\"difficulty\":\"1\"}]}")}) {
-    auto kept = LevelController::ChunkCandidates(info, 5, rules);
+  struct Case {
+    std::string rules;
+    const char* logged;  // the reader's report, or none
+  } cases[] = {{"", "Json is null"},
+               {"{not json", "Json could not be read"},
+               {"[1,2]", "Json could not be read"},
+               {"{\"rules\":[]}", nullptr},
+               {"{\"rules\":[{\"range\":\"50-60\",\"difficulty\":\"1\"}]}", nullptr}};
+  for (const Case& c : cases) {
+    testing_support::LogCapture logs;
+    auto kept = LevelController::ChunkCandidates(info, 5, c.rules);
     // Unknown templates resolve to nothing and are dropped with the empty entries.
-    EXPECT_EQ(Names(kept), (std::set<std::string>{"Chunk_LowRamp", "Chunk_HighRamp", "Chunk_WallGap"})) << rules;
+    EXPECT_EQ(Names(kept), (std::set<std::string>{"Chunk_LowRamp", "Chunk_HighRamp", "Chunk_WallGap"})) << c.rules;
+    if (c.logged) EXPECT_TRUE(logs.Contains(c.logged)) << c.rules;
+    else EXPECT_EQ(logs.Count(engine::LogKind::Error), 0) << c.rules;
   }
   // A rule that keeps nothing falls back to the whole list, still without empty entries.
   auto fallback = LevelController::ChunkCandidates(info, 5, "{\"rules\":[{\"range\":\"1-9\",\"difficulty\":\"9\"}]}");
