@@ -43,16 +43,26 @@ struct JsonWrap {
   }
 };
 
+// The texts a nested array is cut into before its rows are read.
+struct JsonWrapIntermediate {
+  std::vector<std::string> array;
+  JSON_FIELDS(JsonWrapIntermediate, array)
+
+  // Every element followed by "  :  ", for reading in a log.
+  std::string ToString() const {
+    std::string out;
+    for (const std::string& e : array) out += e + "  :  ";
+    return out;
+  }
+};
+
 // Two-level arrays such as [[1,500],[3,1000]]: the rows are cut out as texts
 // and each is read with the one-level reader.
 template <class T>
 struct JsonWrap2 {
   std::vector<std::vector<T>> array;
 
-  struct Intermediate {
-    std::vector<std::string> array;
-    JSON_FIELDS(Intermediate, array)
-  };
+  using Intermediate = JsonWrapIntermediate;
 
   static std::vector<std::vector<T>> FromJson(const std::string& text, const std::string& fallback) {
     std::vector<std::vector<T>> rows;
@@ -110,6 +120,8 @@ struct JsonWrap3 {
   std::vector<std::vector<std::vector<T>>> array;
   JSON_FIELDS(JsonWrap3, array)
 
+  using Intermediate = JsonWrapIntermediate;
+
   static std::vector<std::vector<std::vector<T>>> FromJson(const std::string& text, const std::string& fallback) {
     auto direct = engine::json::FromJsonText<JsonWrap3>(text);
     if (direct) return direct->array;
@@ -132,6 +144,8 @@ class Utilities {
  public:
   static const std::vector<std::string> romanNumerals;
   static const std::vector<int> numerals;
+  // A clock offset nothing reads.
+  static inline int timeOffset = 0;
 
   // Sets the layer of the object and every descendant, inactive ones included.
   static void SetLayer(engine::GameObject* object, const std::string& layerName);

@@ -182,6 +182,21 @@ TEST(JsonArrayReaderTest, OneAndTwoDimensionalTexts) {
   EXPECT_EQ(builtIn.size(), 8u);
 }
 
+TEST(JsonArrayReaderTest, ThreeLevelsAndTheCutTextsAsText) {
+  LogCapture logs;
+  auto cube = JsonWrap3<int>::FromJson("[[[1,2],[3]],[[4]]]", "");
+  ASSERT_EQ(cube.size(), 2u);
+  EXPECT_EQ(cube[0], (std::vector<std::vector<int>>{{1, 2}, {3}}));
+  EXPECT_EQ(cube[1], (std::vector<std::vector<int>>{{4}}));
+  EXPECT_EQ(JsonWrap3<int>::FromJson("nope", "[[[7]]]"), (std::vector<std::vector<std::vector<int>>>{{{7}}}));
+  EXPECT_TRUE(logs.Contains("Failed To parse nope"));
+  auto cut = engine::json::FromJsonText<JsonWrap3<int>::Intermediate>(R"({"array":["[1,2]","[3]"]})");
+  ASSERT_TRUE(cut);
+  EXPECT_EQ(cut->ToString(), "[1,2]  :  [3]  :  ");
+  EXPECT_EQ(JsonWrap2<int>::Intermediate{}.ToString(), "");
+  EXPECT_EQ(Utilities::timeOffset, 0);
+}
+
 TEST(TransformExtensionsTest, LayersAndChildren) {
   testing_support::EngineHarness h;
   auto* root = engine::GameObject::Create("root");
