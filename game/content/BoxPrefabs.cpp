@@ -13,6 +13,7 @@
 #include "game/content/AudioContent.h"
 #include "game/content/BoxPrefabs.h"
 #include "game/content/PropMeshes.h"
+#include "game/core/NamedMeshes.h"
 #include "game/physics/Box.h"
 #include "game/physics/BoxTrailOverDistance.h"
 #include "game/physics/BoxWithDoors.h"
@@ -330,6 +331,12 @@ engine::GameObject* Explosion() {
 }  // namespace
 
 void RegisterBoxPrefabs() {
+  // The meshes a box skin without a model of its own wears (named by the resources table):
+  // the cardboard box for the first skin, a plain cube for a skin's texture on the others.
+  NamedMeshes::RegisterMesh("box_plain", [] { return CachedMesh("BoxCardboard", CardboardMesh); });
+  NamedMeshes::RegisterMesh("box_skinned", [] {
+    return CachedMesh("BoxSkinned", [](MeshKit& k) { k.RoundBox({0, 0, 0}, Vector3(kBoxSize), 0.04f, palette::White); });
+  });
   engine::Prefab::Register("Box_Cardboard", Cardboard);
   engine::Prefab::Register("Box_WithDoors", WithDoors);
   for (const SkinBox& skin : kSkinBoxes) engine::Prefab::Register(skin.name, [&skin] { return SkinnedBox(skin); });

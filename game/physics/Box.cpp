@@ -25,6 +25,7 @@
 #include "game/core/GameEvents.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameResources.h"
+#include "game/core/NamedMeshes.h"
 #include "game/core/NamedTextures.h"
 #include "game/core/SceneRefs.h"
 #include "game/physics/BoxTrailOverDistance.h"
@@ -91,6 +92,9 @@ void Box::ApplySkin() {
   const SkinInfo& skin = skins[static_cast<size_t>(index)];
   // A skin with its own throwable replaces the whole template instead.
   if (!skin.throwable.empty()) return;
+  const std::string& meshName = index == 0 ? resources->defaultBoxMesh : resources->skinBoxMesh;
+  if (auto mesh = NamedMeshes::FindMesh(meshName))
+    if (engine::MeshFilter* filter = Filter()) filter->SetSharedMesh(mesh);
   if (engine::MeshRenderer* r = Renderer()) {
     if (auto texture = NamedTextures::Find(skin.skin)) {
       auto material = std::make_shared<engine::Material>(*r->sharedMaterial());

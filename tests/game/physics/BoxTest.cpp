@@ -7,12 +7,18 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/rope/ParticleRope.h"
 #include "engine/sequence/Sequences.h"
 #include "game/core/GameEvents.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameResources.h"
+#include "game/core/NamedMeshes.h"
+#include "game/core/NamedTextures.h"
 #include "game/core/LevelController.h"
 #include "game/core/SceneRefs.h"
 #include "game/physics/Box.h"
@@ -239,6 +245,39 @@ TEST(BoxInFlight, DoorBoxSpillsEachDoorsContentsOnceThatDoorHasSwungOpen) {
   box->FixedUpdate();
   EXPECT_TRUE(playing(box->upperContents));
   EXPECT_FALSE(playing(box->lowerContents));
+}
+
+// A box skin without a model of its own dresses the ordinary box: the first skin
+// the default mesh, any other the skin mesh with the skin's texture; a skin without
+// an explosion of its own takes the first skin's.
+TEST(BoxSkin, SkinWithoutItsOwnModelDressesTheOrdinaryBox) {
+  GameHarness h;
+  CraneLauncher* crane = BootCrane(h);
+  ASSERT_NE(crane, nullptr);
+  auto texture = std::make_shared<engine::Texture2D>(2, 2);
+  NamedTextures::Register("test_skin_texture", [texture] { return texture; });
+  GameResources* resources = SceneRefs::gameResources().get();
+  auto& skins = resources->boxSkins;
+  ASSERT_GE(skins.size(), 2u);
+  skins[0].throwable = PrefabRef("");
+  skins[1].throwable = PrefabRef("");
+  skins[1].skin = "test_skin_texture";
+  skins[1].explosionEffect = PrefabRef("");
+  struct Case {
+    int skin;
+    std::string mesh;
+    bool textured;
+  } cases[] = {{0, resources->defaultBoxMesh, false}, {1, resources->skinBoxMesh, true}};
+  for (const Case& c : cases) {
+    GameManager::saveData()->unlocks.selected_skin = c.skin;
+    Box* box = crane->CreateBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->gameObject()->name, "Box_Cardboard(Clone)") << "the world's box type";
+    ASSERT_TRUE(NamedMeshes::FindMesh(c.mesh)) << c.mesh;
+    EXPECT_EQ(box->Filter()->sharedMesh(), NamedMeshes::FindMesh(c.mesh)) << c.skin;
+    EXPECT_EQ(box->Renderer()->sharedMaterial()->mainTexture() == texture, c.textured) << c.skin;
+    EXPECT_EQ(box->boxDisappearEffect.name(), skins[0].explosionEffect.name()) << c.skin;
+  }
 }
 
 }  // namespace
