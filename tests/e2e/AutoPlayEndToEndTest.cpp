@@ -87,7 +87,8 @@ TEST_P(AutoPlayFromAFreshSave, FinishesWorldOneThroughTheScreensButtons) {
   EXPECT_FALSE(Open(PanelType::Highscore) || Open(PanelType::WorldCompleted));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, AutoPlayFromAFreshSave, ::testing::Values(1, 4, 7));
+INSTANTIATE_TEST_SUITE_P(Seeds, AutoPlayFromAFreshSave, ::testing::Values(1, 4, 7),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 // A throw whose box comes to rest on the last tile: the slot machine spins, its prize
 // screen is claimed, the reward and world-completed screens pass, and world 2 starts,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "PhysicsScene.h"
 #include "engine/core/Objects.h"
 #include "engine/physics/Physics.h"
@@ -22,6 +24,8 @@ struct TriggerCase {
   const char* name;
   MoverKind kind;
 };
+// Failing cases and the test list name the case, not its bytes.
+void PrintTo(const TriggerCase& c, std::ostream* os) { *os << c.name; }
 
 class TriggerPassThrough : public ::testing::TestWithParam<TriggerCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "PhysicsScene.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -130,6 +132,8 @@ struct LayerCase {
   bool ignore;
   float expectedY;
 };
+// Failing cases and the test list name the case, not its bytes.
+void PrintTo(const LayerCase& c, std::ostream* os) { *os << c.name; }
 
 class LayerMatrix : public ::testing::TestWithParam<LayerCase> {};
 

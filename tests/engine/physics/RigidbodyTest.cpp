@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "PhysicsScene.h"
 #include "engine/core/Objects.h"
 #include "engine/physics/Physics.h"
@@ -14,6 +16,8 @@ struct ForceCase {
   ForceMode mode;
   float expectedSpeed;  // after one 0.02 s step, for (10, 0, 0) on mass 5
 };
+// Failing cases and the test list name the case, not its bytes.
+void PrintTo(const ForceCase& c, std::ostream* os) { *os << c.name; }
 
 class ForceModes : public ::testing::TestWithParam<ForceCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/render/Mesh.h"
@@ -16,6 +17,8 @@ struct PrimitiveCase {
   Vector3 extents;
   bool convex;
 };
+// Failing cases and the test list name the case, not its bytes.
+void PrintTo(const PrimitiveCase& c, std::ostream* os) { *os << c.name; }
 
 class Primitive : public ::testing::TestWithParam<PrimitiveCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -165,6 +166,8 @@ struct ModeCase {
   RopeSolverMode mode;
   bool staysOnPlane;
 };
+// Failing cases and the test list name the case, not its bytes.
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
 
 class RopeModes : public ::testing::TestWithParam<ModeCase> {};
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/services/DesktopAdMediation.h"
+#include "game/core/GameManager.h"
 #include "game/publishing/KelvoraAds.h"
 #include "PublishingFixture.h"
 
@@ -259,6 +260,44 @@ TEST_F(Ads, ARewardedAdThatIsNotReadyIsNotShownAndItsActionNotCalled) {
   h->Step(5);
   EXPECT_FALSE(called);
   EXPECT_EQ(ads.CountCalls("ShowRewardedAd"), 0);
+}
+
+// The game's front: interstitials only from the remote minimum level on; a rewarded
+// ad that is not ready is not shown and its callback never comes.
+TEST_F(Ads, TheGamesInterstitialWaitsForTheMinimumLevel) {
+  StartAds();
+  StepTo(45);
+  Kelvora::remoteConfig().interstitial_min_level = 3;
+  game::GameManager::ShowInterstitial("ad_interstitial_next_level", 2);
+  h->Step(3);
+  EXPECT_EQ(ads.CountCalls("ShowInterstitial"), 0);
+  game::GameManager::ShowInterstitial("ad_interstitial_next_level", 3);
+  h->Step(3);
+  EXPECT_EQ(ads.CountCalls("ShowInterstitial"), 1);
+}
+
+TEST_F(Ads, TheGamesRewardedCallsBackOnlyWhenAnAdWasReady) {
+  // Returns how often the callback came, and whether it rewarded.
+  auto show = [&](bool& rewarded) {
+    int calls = 0;
+    game::GameManager::ShowRewarded("r", [&](bool r) {
+      ++calls;
+      rewarded = r;
+    });
+    h->Step(6);
+    return calls;
+  };
+  script[AdOperation::LoadRewardedAd] = {{AdStep(1, AdCallback::RewardedLoadFailed)},
+                                         {AdStep(1, AdCallback::RewardedLoaded)}};
+  StartAds();
+  bool rewarded = false;
+  EXPECT_FALSE(game::GameManager::IsRewardedAvailable("r"));
+  EXPECT_EQ(show(rewarded), 0);
+  EXPECT_EQ(ads.CountCalls("ShowRewardedAd"), 0);
+  // The failed load is retried; once an ad is in, the callback comes with the reward.
+  ASSERT_TRUE(h->StepUntil([] { return game::GameManager::IsRewardedAvailable("r"); }, 4000));
+  EXPECT_EQ(show(rewarded), 1);
+  EXPECT_TRUE(rewarded);
 }
 
 TEST_F(Ads, ARewardedDisplayFailureLeavesTheActionUncalled) {

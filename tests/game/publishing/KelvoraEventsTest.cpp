@@ -1,3 +1,4 @@
+#include "game/core/LevelAnalytics.h"
 #include "game/publishing/KelvoraPlatformManager.h"
 #include "PublishingFixture.h"
 
@@ -50,6 +51,28 @@ TEST_F(Events_, PlatformCallsPassTheirArguments) {
   ASSERT_EQ(library.CallsOf("firebaseLevelEnd").size(), 1u);
   EXPECT_EQ(library.CallsOf("firebaseLevelEnd")[0].args[0], "4");
   EXPECT_EQ(library.CallsOf("showRatePopup").size(), 1u);
+}
+
+// Completing a world reports its number; the world named by the remote
+// "firebase_level_end" (4 built in) also sends the one end-of-level call.
+TEST_F(Events_, LevelAnalyticsReportTheWorldAndTheExtraEndOfLevelCallOnce) {
+  StartWithConfig("{}");
+  ASSERT_EQ(Kelvora::remoteConfig().firebase_level_end, 4);
+  for (int world : {3, 4, 5}) game::LevelAnalytics::LevelCompleted(world, "ignored");
+  game::LevelAnalytics::LevelFailed(6, "ignored");
+  game::LevelAnalytics::LevelStarted(7);
+  auto completed = EventsNamed("level_complete");
+  ASSERT_EQ(completed.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(completed[static_cast<size_t>(i)].record["level"], 3 + i);
+    EXPECT_EQ(completed[static_cast<size_t>(i)].record["context"], "");
+  }
+  ASSERT_EQ(library.CallsOf("firebaseLevelEnd").size(), 1u);
+  EXPECT_EQ(library.CallsOf("firebaseLevelEnd")[0].args[0], "4");
+  ASSERT_EQ(EventsNamed("level_fail").size(), 1u);
+  EXPECT_EQ(EventsNamed("level_fail")[0].record["level"], 6);
+  ASSERT_EQ(EventsNamed("level_start").size(), 1u);
+  EXPECT_EQ(EventsNamed("level_start")[0].record["level"], 7);
 }
 
 // The fps ping samples in real time; frames of 1/16 s give about 16 a second.
