@@ -4,9 +4,14 @@
 #include "engine/core/Objects.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/core/JsonRecord.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/services/ScriptedPublisherLibrary.h"
 #include "game/core/BonusSequence.h"
 #include "game/core/FinalExplosion.h"
 #include "game/core/GameEvents.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelFinisherData.h"
 #include "game/core/LevelController.h"
 #include "game/core/MultiplierVisual.h"
 #include "game/core/Player.h"
@@ -30,6 +35,7 @@ class FinishZone : public ::testing::Test {
     explosion = engine::FindObjectOfType<FinalExplosion>(true);
     ASSERT_NE(explosion, nullptr);
   }
+  engine::ScriptedPublisherLibrary library;  // outlives the harness that is told to use it
   testing_support::GameHarness h;
   LevelController* level = nullptr;
   FinalExplosion* explosion = nullptr;
@@ -53,6 +59,56 @@ TEST_F(FinishZone, TheFinalExplosionStopsTheBoxAndTheSlotMachineSpins) {
   EXPECT_EQ(spins, 1);
   EXPECT_TRUE(engine::FindObjectOfType<SlotMachine>(true)->spinning);
   GameEvents::lastMultiplierReached() -= handle;
+}
+
+// The box reaching the final explosion reports the x5 event for the saved world, at stage 0.
+TEST_F(FinishZone, TheXFiveEventCarriesTheSavedWorldAtStageZero) {
+  h.context().SetService<engine::PublisherLibrary>(&library);
+  GameManager::saveData()->world = 6;
+  GameManager::saveData()->level = 40;
+  auto* crane = dynamic_cast<CraneLauncher*>(level->BoxController());
+  ASSERT_NE(crane, nullptr);
+  crane->Detach();
+  crane->GetBoxRigidbody()->SetVelocity({0, 0, 0});
+  crane->GetBoxRigidbody()->SetPosition(explosion->transform()->position() + engine::Vector3(1.4f, 1.5f, 0));
+  auto x5 = [&] {
+    std::vector<engine::ScriptedPublisherLibrary::Call> out;
+    for (const auto& c : library.CallsOf("SendEvent"))
+      if (!c.args.empty() && c.args[0] == "event_x5_reached") out.push_back(c);
+    return out;
+  };
+  ASSERT_TRUE(h.StepUntil([&] { return !x5().empty(); }, 120));
+  const auto record = engine::json::Parse(x5()[0].args.at(1));
+  EXPECT_EQ(record["level"], 6);
+  EXPECT_EQ(record["stage"], 0);
+  EXPECT_EQ(record["context"], "X5 modifier reached");
+  h.context().SetService<engine::PublisherLibrary>(nullptr);
+}
+
+// The tile the world ends on bursts once more, on the first frame after it is told;
+// a tile without a blink time never does.
+TEST_F(FinishZone, TheTileTheWorldEndsOnBurstsOnceOnTheNextFrame) {
+  ASSERT_GE(level->multiplierVisuals.size(), 4u);
+  MultiplierVisual* tile = level->multiplierVisuals[3].get();
+  ASSERT_FALSE(tile->confettiCannons.empty());
+  auto bursting = [](MultiplierVisual* t) {
+    for (const auto& c : t->confettiCannons)
+      if (c && c->isPlaying()) return true;
+    return false;
+  };
+  level->currentFinishMultiplier = tile->Multiplier();
+  GameEvents::levelCompleted().Invoke();
+  EXPECT_FALSE(bursting(tile));
+  h.Step(1);
+  EXPECT_TRUE(bursting(tile));
+  EXPECT_FALSE(bursting(level->multiplierVisuals[2].get()));
+
+  MultiplierVisual* other = level->multiplierVisuals[1].get();
+  LevelFinisherData still;
+  still.blinkTime = 0;
+  other->StoppedOn(still);
+  h.Step(5);
+  EXPECT_FALSE(bursting(other));
 }
 
 TEST_F(FinishZone, OnlyTheBoxSetsItOffAndExplodablePiecesGo) {
