@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "WorldTestSupport.h"
 #include "support/LogCapture.h"
@@ -213,6 +216,57 @@ TEST(WorldBuild, ANewApplicationVersionClearsThePlacedObstaclesOnceAndKeepsTheBu
   EXPECT_EQ(save->version, GameManager::ApplicationVersion());
   placeAndReload(GameManager::ApplicationVersion());
   EXPECT_EQ(save->spawns.worldSpawns.size(), 1u) << "cleared once only";
+}
+
+namespace {
+
+std::string TemplateName(const PlacedChunk& c) { return c.name.substr(0, c.name.find("(Clone)")); }
+
+bool AllFrom(const std::vector<PlacedChunk>& placed, const std::vector<PrefabRef>& list) {
+  for (const PlacedChunk& c : placed) {
+    bool found = false;
+    for (const PrefabRef& r : list) found = found || r.name() == TemplateName(c);
+    if (!found) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// A bonus world is the remote special length long and laid out from the bonus chunks.
+TEST(WorldBuild, ABonusWorldUsesTheSpecialLengthAndTheBonusChunks) {
+  GameHarness h;
+  world_test::BootToLevel(h);
+  GameManager::saveData()->nextLevelSpecial = true;
+  Kelvora::remoteConfig().special_level_length = 90;
+  world_test::ReloadWithWorld(h, 2);
+  LevelController* level = SceneRefs::levelController().get();
+  EXPECT_FLOAT_EQ(level->currentLevel->length, 90);
+  EXPECT_NEAR(level->distanceToFinish, 90, 1e-3f);
+  const LevelsData& levels = SceneRefs::gameResources()->Levels;
+  const std::vector<PlacedChunk> placed = world_test::PlacedChunks();
+  EXPECT_EQ(static_cast<int>(placed.size()), static_cast<int>(std::floor(90 / levels.chunkSpacing)));
+  const auto& bonus = levels.worlds[1].worldObstacles.chunksBonulLevel;
+  ASSERT_FALSE(bonus.empty());
+  EXPECT_TRUE(AllFrom(placed, bonus));
+}
+
+// Past the end of the tables the last world's record is kept, while the chunk lists
+// start again from the first world's.
+TEST(WorldBuild, WorldsPastTheTablesKeepTheLastRecordAndWrapTheChunkLists) {
+  GameHarness h;
+  world_test::BootToLevel(h);
+  const auto& worlds = SceneRefs::gameResources()->worlds.data.worlds;
+  const LevelsData& levels = SceneRefs::gameResources()->Levels;
+  ASSERT_EQ(worlds.size(), 8u);
+  ASSERT_EQ(levels.worlds.size(), 8u);
+  world_test::ReloadWithWorld(h, 11);
+  LevelController* level = SceneRefs::levelController().get();
+  EXPECT_EQ(level->currentLevel, &worlds.back());
+  EXPECT_NEAR(level->distanceToFinish, worlds.back().length, 1e-3f);
+  const std::vector<PlacedChunk> placed = world_test::PlacedChunks();
+  ASSERT_FALSE(placed.empty());
+  EXPECT_TRUE(AllFrom(placed, levels.worlds[(11 - 1) % 8].worldObstacles.chunks));
 }
 
 TEST(WorldBuild, ZeroChunkSpacingOrAnEmptyPoolPlacesNoChunks) {
