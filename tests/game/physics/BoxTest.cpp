@@ -26,6 +26,7 @@
 #include "game/physics/BoxWithDoors.h"
 #include "game/physics/CraneLauncher.h"
 #include "game/publishing/Kelvora.h"
+#include "CraneTestSupport.h"
 #include "support/GameHarness.h"
 
 using namespace game;
@@ -33,11 +34,7 @@ using testing_support::GameHarness;
 
 namespace {
 
-CraneLauncher* BootCrane(GameHarness& h) {
-  EXPECT_GE(h.StepUntilPlaying(), 0);
-  LevelController* level = SceneRefs::levelController().get();
-  return level ? dynamic_cast<CraneLauncher*>(level->BoxController()) : nullptr;
-}
+using crane_test::BootCrane;
 
 // A touch of `other` at `at`, as the physics reports it to the box.
 void Touch(Box& box, engine::Collider& other, const engine::Vector3& at) {

@@ -24,6 +24,7 @@
 #include "game/physics/CraneLauncher.h"
 #include "game/physics/Rope.h"
 #include "game/physics/RopeHook.h"
+#include "CraneTestSupport.h"
 #include "support/GameHarness.h"
 
 using namespace game;
@@ -32,11 +33,7 @@ using testing_support::GameHarness;
 
 namespace {
 
-CraneLauncher* BootCrane(GameHarness& h) {
-  EXPECT_GE(h.StepUntilPlaying(), 0);
-  LevelController* level = SceneRefs::levelController().get();
-  return level ? dynamic_cast<CraneLauncher*>(level->BoxController()) : nullptr;
-}
+using crane_test::BootCrane;
 
 TEST(CraneRope, EachBoxTemplateHangsFromTheRopeItNames) {
   GameHarness h;

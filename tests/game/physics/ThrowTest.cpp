@@ -20,6 +20,7 @@
 #include "game/content/WorldPrefabs.h"
 #include "game/publishing/Kelvora.h"
 #include "game/ui/screens/WorldTextHelper.h"
+#include "CraneTestSupport.h"
 #include "support/GameHarness.h"
 
 using namespace game;
@@ -27,11 +28,7 @@ using testing_support::GameHarness;
 
 namespace {
 
-CraneLauncher* BootCrane(GameHarness& h) {
-  EXPECT_GE(h.StepUntilPlaying(), 0);
-  LevelController* level = SceneRefs::levelController().get();
-  return level ? dynamic_cast<CraneLauncher*>(level->BoxController()) : nullptr;
-}
+using crane_test::BootCrane;
 
 // Releases the box and holds it kinematic at `offset` from the launcher, so the
 // stop tests decide exactly where it rests.
