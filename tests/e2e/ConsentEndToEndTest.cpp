@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/services/AdMediation.h"
 #include "engine/ui/Button.h"
+#include "game/content/bot/AutoPlay.h"
 #include "game/content/bot/BotFinger.h"
 #include "game/publishing/GdprConsent.h"
 #include "game/publishing/GdprPopup.h"
@@ -69,6 +72,23 @@ TEST(ConsentEndToEnd, TheFirstStartWaitsForAcceptAndTheNextDoesNotAsk) {
     EXPECT_TRUE(engine::AdMediation::Current()->HasUserConsent());  // the stored consent reaches the SDK
     EXPECT_GE(h.StepUntilPlaying(), 0);
   }
+}
+
+// The bot, started with the game, taps ACCEPT like a player and goes on to throw.
+TEST(ConsentEndToEnd, TheBotAcceptsThePopupAndPlays) {
+  ConsentApplies applies;
+  GameHarness h;
+  std::vector<std::string> lines;
+  AutoPlay bot(1, [&](const std::string& line) { lines.push_back(line); });
+  bool asked = false;
+  ASSERT_TRUE(h.StepUntil([&] {
+    bot.Tick();
+    asked = asked || PopupShown();
+    return bot.done();
+  }, 60 * 120));
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(GdprConsent::HasConsent());
+  EXPECT_EQ(lines[0].find("result stuck"), std::string::npos) << lines[0];
 }
 
 }  // namespace

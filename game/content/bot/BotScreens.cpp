@@ -7,6 +7,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveData.h"
 #include "game/core/SceneRefs.h"
+#include "game/publishing/GdprPopup.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIPanel.h"
 #include "game/ui/screens/UIGameplay.h"
@@ -62,6 +63,7 @@ bool BotScreens::Tick(BotFinger& finger) {
     seenFor_ = 0;
     tried_.clear();
   }
+  if (!panel && AcceptConsent(finger)) return true;
   if (!panel) {
     // Leaving the level starts with the HUD's pause button.
     if (restart_) {
@@ -90,6 +92,16 @@ void BotScreens::Act(UIPanel& panel, BotFinger& finger) {
   else if (auto* s = dynamic_cast<UISpawnShop*>(&panel)) OnSpawnShop(*s, finger);
   else if (panel.type == PanelType::Pause) OnPause(panel, finger);
   else CloseAny(panel, finger);
+}
+
+bool BotScreens::AcceptConsent(BotFinger& finger) {
+  GdprPopup* popup = GdprPopup::instance().get();
+  if (!popup || !popup->gameObject()->activeInHierarchy()) return false;
+  if (finger.ready()) {
+    for (engine::Button* b : popup->gameObject()->GetComponentsInChildren<engine::Button>())
+      if (b->gameObject()->name == "Accept" && finger.Tap(b)) break;
+  }
+  return true;
 }
 
 bool BotScreens::TapAd(WatchAdButton* ad, BotFinger& finger) {

@@ -22,8 +22,8 @@ class WatchAdButton;
 
 // What the bot taps on the screens between throws: CLAIM on the rewards, NEXT once
 // the hammers are converted, the best affordable obstacle that fits then BUILD
-// (else X), and with `takeAds` every rewarded-ad offer first. It can also leave
-// the level through the pause screen's RESTART.
+// (else X), ACCEPT on the privacy popup, and with `takeAds` every rewarded-ad
+// offer first. It can also leave the level through the pause screen's RESTART.
 class BotScreens {
  public:
   static constexpr float kReadTime = 0.4f;  // unscaled seconds a screen is looked at before a tap
@@ -51,6 +51,8 @@ class BotScreens {
   bool CloseAny(UIPanel& screen, BotFinger& finger);
   UISpawnCell* BestOffer(UISpawnShop& screen) const;
   bool TapAd(WatchAdButton* ad, BotFinger& finger);
+  // The privacy popup of a first start, over any scene: ACCEPT.
+  bool AcceptConsent(BotFinger& finger);
 
   bool takeAds_;
   bool restart_ = false;
