@@ -16,7 +16,7 @@ namespace {
 
 void BM_AudioFrame(benchmark::State& state) {
   testing_support::EngineHarness harness;  // headless: the null device
-  auto* audio = harness.context().Service<engine::AudioSystem>();
+  auto* audio = harness.context().Find<engine::AudioSystem>();
   std::vector<float> samples(44100);
   for (size_t i = 0; i < samples.size(); ++i) samples[i] = 0.3f * std::sin(0.0627f * float(i));
   auto clip = engine::AudioClip::FromSamples("tone", samples, 1, 44100);

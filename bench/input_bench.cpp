@@ -75,7 +75,7 @@ void BM_AnimatorTick(benchmark::State& state) {
     a->SetBool("Firing", true);
     animators.push_back(a);
   }
-  auto& registry = harness.context().Extension<AnimatorRegistry>();
+  auto& registry = harness.context().Require<AnimatorRegistry>();
   int frame = 0;
   for (auto _ : state) {
     ++frame;
@@ -102,7 +102,7 @@ void BM_CameraBrainBlend(benchmark::State& state) {
     v->noise.positionAmplitude = {0.1f, 0.1f, 0};
     cams.push_back(v);
   }
-  auto& registry = harness.context().Extension<CameraRegistry>();
+  auto& registry = harness.context().Require<CameraRegistry>();
   int frame = 0;
   for (auto _ : state) {
     ++frame;

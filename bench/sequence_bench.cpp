@@ -33,7 +33,7 @@ engine::Sequence Timed(long long* resumes) {
 template <engine::Sequence (*Body)(long long*)>
 void BM_SequenceResume(benchmark::State& state) {
   testing_support::EngineHarness harness;
-  auto* scheduler = harness.context().Service<engine::SequenceScheduler>();
+  auto* scheduler = harness.context().Find<engine::SequenceScheduler>();
   auto* host = engine::GameObject::Create("host")->AddComponent<Host>();
   long long resumes = 0;
   const int count = static_cast<int>(state.range(0));

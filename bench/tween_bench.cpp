@@ -43,7 +43,7 @@ constexpr double kFrame = 1.0 / 60.0;
 template <class Setup>
 void RunFrames(benchmark::State& state, Setup setup) {
   testing_support::EngineHarness harness;
-  auto* manager = harness.context().Service<engine::tween::TweenManager>();
+  auto* manager = harness.context().Find<engine::tween::TweenManager>();
   const int count = static_cast<int>(state.range(0));
   setup(count);
   for (int i = 0; i < 3; ++i) manager->Update(kFrame, kFrame);  // every tween started

@@ -73,7 +73,7 @@ AudioSystem::~AudioSystem() {
 
 AudioSystem* AudioSystem::Current() {
   Context* c = Context::TryCurrent();
-  return c ? c->Service<AudioSystem>() : nullptr;
+  return c ? c->Find<AudioSystem>() : nullptr;
 }
 
 bool AudioSystem::Prepare() const { return device_->MakeCurrent(); }

@@ -14,7 +14,7 @@ CameraBrain::~CameraBrain() {
 }
 
 void CameraBrain::OnEnable() {
-  registry_ = &Context::Current().Extension<CameraRegistry>();
+  registry_ = &Context::Current().Require<CameraRegistry>();
   registry_->Add(this);
 }
 

@@ -12,7 +12,7 @@ VirtualCamera::~VirtualCamera() {
 }
 
 void VirtualCamera::OnEnable() {
-  registry_ = &Context::Current().Extension<CameraRegistry>();
+  registry_ = &Context::Current().Require<CameraRegistry>();
   activationOrder_ = registry_->Add(this);
   // A camera coming back takes its place at once rather than easing from where it was left.
   snap_ = true;

@@ -2,10 +2,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
@@ -38,12 +40,34 @@ class Context {
   TimeState& time() { return time_; }
   RandomState& random() { return random_; }
 
-  // Subsystem services, keyed by type (physics world, renderer, preferences...).
+  // Per-type lookups, one contract for all (docs/lifetimes.md):
+  // - Find<T>(): may be null. Services the runtime installed with SetService and
+  //   owns (Runtime::Keep): renderer, audio, HTTP, ads, tweens... Absent headless
+  //   or in a bare harness; every caller checks.
+  // - Require<T>(): always there. Per-context state owned by the context, made on
+  //   first use (default-constructed) and freed with it, or a service installed
+  //   before anything asks for it.
   template <class T>
-  T* Service() const {
+  T* Find() const {
     auto it = services_.find(std::type_index(typeid(T)));
     return it == services_.end() ? nullptr : static_cast<T*>(it->second);
   }
+  template <class T>
+  T& Require() {
+    T* s = Find<T>();
+    if (!s) {
+      if constexpr (std::is_default_constructible_v<T>) {
+        auto owned = std::make_shared<T>();
+        s = owned.get();
+        extensions_.push_back(std::move(owned));
+        SetService<T>(s);
+      } else {
+        ENGINE_ASSERT(s, "a required service was never installed");
+      }
+    }
+    return *s;
+  }
+  // Registers a service the caller owns (null removes it); the context never frees it.
   template <class T>
   void SetService(T* service) {
     if (service) {
@@ -51,19 +75,6 @@ class Context {
     } else {
       services_.erase(std::type_index(typeid(T)));
     }
-  }
-
-  // Per-context state of a subsystem, created on first use and freed with the context.
-  template <class T>
-  T& Extension() {
-    T* s = Service<T>();
-    if (!s) {
-      auto owned = std::make_shared<T>();
-      s = owned.get();
-      extensions_.push_back(std::move(owned));
-      SetService<T>(s);
-    }
-    return *s;
   }
 
   // Builds: objects created inside get their Awake/OnEnable once the outermost build ends,

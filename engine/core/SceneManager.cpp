@@ -18,7 +18,7 @@ struct SceneManager::State {
   Event<Scene&, Scene&> activeChanged;
 };
 
-SceneManager::State& SceneManager::state() { return Context::Current().Extension<State>(); }
+SceneManager::State& SceneManager::state() { return Context::Current().Require<State>(); }
 
 void SceneManager::RegisterScene(const std::string& name, Builder builder) {
   State& s = state();

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-InputSystem& Input::system() { return Context::Current().Extension<InputSystem>(); }
+InputSystem& Input::system() { return Context::Current().Require<InputSystem>(); }
 
 const std::vector<Finger>& Input::fingers() { return system().fingers(); }
 Event<Finger&>& Input::onFingerDown() { return system().fingerDown; }

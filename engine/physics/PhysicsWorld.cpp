@@ -101,7 +101,7 @@ PhysicsWorld::~PhysicsWorld() {
   }
 }
 
-PhysicsWorld& PhysicsWorld::Current() { return Context::Current().Extension<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Current() { return Context::Current().Require<PhysicsWorld>(); }
 
 void PhysicsWorld::SetGravity(const Vector3& g) {
   gravity_ = g;

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-Application::State& Application::state() { return Context::Current().Extension<State>(); }
+Application::State& Application::state() { return Context::Current().Require<State>(); }
 
 std::string Application::persistentDataPath() { return state().dataPath; }
 int Application::targetFrameRate() { return Context::Current().time().targetFrameRate; }

@@ -13,7 +13,7 @@ HttpClient::~HttpClient() { AbortAll("Request aborted"); }
 
 HttpClient* HttpClient::Current() {
   Context* c = Context::TryCurrent();
-  return c ? c->Service<HttpClient>() : nullptr;
+  return c ? c->Find<HttpClient>() : nullptr;
 }
 
 void HttpClient::SetTransport(std::shared_ptr<HttpTransport> transport) {

@@ -26,7 +26,7 @@ Preferences::~Preferences() {
   if (dirty_) Flush();
 }
 
-Preferences& Preferences::Instance() { return *Context::Current().Service<Preferences>(); }
+Preferences& Preferences::Instance() { return Context::Current().Require<Preferences>(); }
 
 bool Preferences::ParseFile(const std::filesystem::path& file) {
   std::string text;

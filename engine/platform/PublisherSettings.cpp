@@ -63,6 +63,6 @@ PublisherSettings PublisherSettings::Load(const std::filesystem::path& dataDir) 
   return s;
 }
 
-PublisherSettings& PublisherSettings::Instance() { return Context::Current().Extension<PublisherSettings>(); }
+PublisherSettings& PublisherSettings::Instance() { return Context::Current().Require<PublisherSettings>(); }
 
 }  // namespace engine

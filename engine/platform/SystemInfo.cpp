@@ -69,7 +69,7 @@ void SystemInfo::Configure(std::filesystem::path dataDir, std::string languageOv
   deviceId_.clear();
 }
 
-SystemInfo& SystemInfo::Instance() { return Context::Current().Extension<SystemInfo>(); }
+SystemInfo& SystemInfo::Instance() { return Context::Current().Require<SystemInfo>(); }
 
 std::string SystemInfo::deviceModel() {
   std::string vendor = FirstLine("/sys/devices/virtual/dmi/id/sys_vendor");

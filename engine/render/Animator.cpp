@@ -21,7 +21,7 @@ Animator::~Animator() {
 }
 
 void Animator::OnEnable() {
-  registry_ = &Context::Current().Extension<AnimatorRegistry>();
+  registry_ = &Context::Current().Require<AnimatorRegistry>();
   registry_->Add(this);
 }
 

@@ -20,7 +20,7 @@ constexpr float kLift = 0.02f;  // above the ground so the disc does not fight i
 }  // namespace
 
 void BlobShadow::SetGroundQuery(GroundQuery query) {
-  Context::Current().Extension<GroundQueryState>().query = std::move(query);
+  Context::Current().Require<GroundQueryState>().query = std::move(query);
 }
 
 void BlobShadow::OnEnable() {
@@ -30,7 +30,7 @@ void BlobShadow::OnEnable() {
 }
 
 bool BlobShadow::FindGround(const Vector3& from, Vector3& point, Vector3& normal) const {
-  const auto& query = Context::Current().Extension<GroundQueryState>().query;
+  const auto& query = Context::Current().Require<GroundQueryState>().query;
   if (query) return query(from, maxHeight, point, normal);
   if (from.y < groundHeight || from.y - groundHeight > maxHeight) return false;
   point = {from.x, groundHeight, from.z};

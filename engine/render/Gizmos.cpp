@@ -17,7 +17,7 @@ struct GizmoState {
   std::vector<Gizmos::Line> lines;
 };
 
-GizmoState& State() { return Context::Current().Extension<GizmoState>(); }
+GizmoState& State() { return Context::Current().Require<GizmoState>(); }
 
 constexpr int kCircleSegments = 24;
 

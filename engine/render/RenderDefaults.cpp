@@ -10,7 +10,7 @@
 
 namespace engine {
 
-RenderDefaults& RenderDefaults::Current() { return Context::Current().Extension<RenderDefaults>(); }
+RenderDefaults& RenderDefaults::Current() { return Context::Current().Require<RenderDefaults>(); }
 
 const std::shared_ptr<Texture2D>& RenderDefaults::softDot() {
   if (softDot_) return softDot_;

@@ -4,6 +4,6 @@
 
 namespace engine {
 
-RenderRegistry& RenderRegistry::Current() { return Context::Current().Extension<RenderRegistry>(); }
+RenderRegistry& RenderRegistry::Current() { return Context::Current().Require<RenderRegistry>(); }
 
 }  // namespace engine

@@ -84,7 +84,7 @@ RenderService::~RenderService() = default;
 
 RenderService* RenderService::Current() {
   Context* c = Context::TryCurrent();
-  return c ? c->Service<RenderService>() : nullptr;
+  return c ? c->Find<RenderService>() : nullptr;
 }
 
 void RenderService::SubmitOverlay(const DrawList2D& list, int sortOrder, Camera* camera) {

@@ -4,6 +4,6 @@
 
 namespace engine {
 
-RenderSettings& RenderSettings::Current() { return Context::Current().Extension<RenderSettings>(); }
+RenderSettings& RenderSettings::Current() { return Context::Current().Require<RenderSettings>(); }
 
 }  // namespace engine

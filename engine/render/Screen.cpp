@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Screen::State& Screen::state() { return Context::Current().Extension<State>(); }
+Screen::State& Screen::state() { return Context::Current().Require<State>(); }
 
 int Screen::width() { return state().width; }
 int Screen::height() { return state().height; }

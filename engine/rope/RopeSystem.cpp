@@ -7,7 +7,7 @@
 
 namespace engine {
 
-RopeSystem& RopeSystem::Current() { return Context::Current().Extension<RopeSystem>(); }
+RopeSystem& RopeSystem::Current() { return Context::Current().Require<RopeSystem>(); }
 
 void RopeSystem::Register(ParticleRope& rope) {
   if (std::find(ropes_.begin(), ropes_.end(), &rope) == ropes_.end()) ropes_.push_back(&rope);

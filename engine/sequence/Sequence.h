@@ -13,7 +13,10 @@
 // Rules that keep sequences safe on g++ 12:
 // - write every co_await as a statement of its own (not inside a larger expression);
 // - pass values to a coroutine as parameters: a coroutine lambda's captures live in the
-//   lambda object, which is usually gone by the time the sequence resumes.
+//   lambda object, which is usually gone by the time the sequence resumes;
+// - keep objects across a co_await only as Ref<T>, and test them after it: anything,
+//   a whole scene, can be destroyed while a sequence waits. The owner a sequence was
+//   started on stops it when destroyed, so a member sequence may keep `this`.
 // Awaiting another Sequence runs it inside this one; this one resumes when it ends.
 #include <coroutine>
 #include <cstdint>

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 SequenceScheduler* Scheduler() {
   Context* context = Context::TryCurrent();
-  return context ? context->Service<SequenceScheduler>() : nullptr;
+  return context ? context->Find<SequenceScheduler>() : nullptr;
 }
 }  // namespace
 

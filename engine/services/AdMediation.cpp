@@ -8,7 +8,7 @@ std::string AdError::ToString() const { return "Error " + std::to_string(code) +
 
 AdMediation* AdMediation::Current() {
   Context* c = Context::TryCurrent();
-  return c ? c->Service<AdMediation>() : nullptr;
+  return c ? c->Find<AdMediation>() : nullptr;
 }
 
 void AdMediation::Dispatch(const AdDelivery& d) {

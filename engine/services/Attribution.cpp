@@ -6,7 +6,7 @@ namespace engine {
 
 Attribution* Attribution::Current() {
   Context* c = Context::TryCurrent();
-  return c ? c->Service<Attribution>() : nullptr;
+  return c ? c->Find<Attribution>() : nullptr;
 }
 
 }  // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 
 HapticsPlugin* HapticsPlugin::Current() {
   Context* c = Context::TryCurrent();
-  return c ? c->Service<HapticsPlugin>() : nullptr;
+  return c ? c->Find<HapticsPlugin>() : nullptr;
 }
 
 }  // namespace engine

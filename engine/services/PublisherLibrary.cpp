@@ -6,7 +6,7 @@ namespace engine {
 
 PublisherLibrary* PublisherLibrary::Current() {
   Context* c = Context::TryCurrent();
-  return c ? c->Service<PublisherLibrary>() : nullptr;
+  return c ? c->Find<PublisherLibrary>() : nullptr;
 }
 
 }  // namespace engine

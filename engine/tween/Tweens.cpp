@@ -10,7 +10,7 @@ namespace engine::tween {
 
 TweenManager* CurrentManager() {
   Context* context = Context::TryCurrent();
-  return context ? context->Service<TweenManager>() : nullptr;
+  return context ? context->Find<TweenManager>() : nullptr;
 }
 
 TweenCore* Resolve(TweenId id) {

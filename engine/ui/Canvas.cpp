@@ -13,8 +13,8 @@
 
 namespace engine {
 
-void Canvas::OnEnable() { Context::Current().Extension<CanvasRegistry>().Add(this); }
-void Canvas::OnDisable() { Context::Current().Extension<CanvasRegistry>().Remove(this); }
+void Canvas::OnEnable() { Context::Current().Require<CanvasRegistry>().Add(this); }
+void Canvas::OnDisable() { Context::Current().Require<CanvasRegistry>().Remove(this); }
 
 bool Canvas::isRootCanvas() const {
   if (overrideSorting) return true;

@@ -64,13 +64,13 @@ class HitCollector : public CanvasWalker::Visitor {
 
 EventSystem* EventSystem::current() {
   Context* c = Context::TryCurrent();
-  return c ? c->Service<EventSystem>() : nullptr;
+  return c ? c->Find<EventSystem>() : nullptr;
 }
 
 void EventSystem::RaycastAll(const Vector2& screen, std::vector<RaycastResult>& out) const {
   out.clear();
   std::vector<Canvas*> roots;
-  for (Canvas* c : Context::Current().Extension<CanvasRegistry>().canvases())
+  for (Canvas* c : Context::Current().Require<CanvasRegistry>().canvases())
     if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
   for (size_t i = 0; i < roots.size(); ++i) {
     Canvas& c = *roots[i];

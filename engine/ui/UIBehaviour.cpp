@@ -9,7 +9,7 @@ namespace engine {
 
 void UIBehaviour::OnAttached() {
   rect_ = dynamic_cast<RectTransform*>(transform());
-  index_ = &Context::Current().Extension<UIComponentIndex>();
+  index_ = &Context::Current().Require<UIComponentIndex>();
   index_->Add(gameObject(), this);
 }
 
@@ -17,6 +17,6 @@ UIBehaviour::~UIBehaviour() {
   if (index_) index_->Remove(gameObject(), this);
 }
 
-UIComponentIndex& UIBehaviour::Index() { return Context::Current().Extension<UIComponentIndex>(); }
+UIComponentIndex& UIBehaviour::Index() { return Context::Current().Require<UIComponentIndex>(); }
 
 }  // namespace engine

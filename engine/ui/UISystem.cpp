@@ -15,12 +15,12 @@ namespace engine {
 
 UISystem* UISystem::Current() {
   Context* c = Context::TryCurrent();
-  return c ? c->Service<UISystem>() : nullptr;
+  return c ? c->Find<UISystem>() : nullptr;
 }
 
 void UISystem::CollectRoots() {
   roots_.clear();
-  for (Canvas* c : Context::Current().Extension<CanvasRegistry>().canvases())
+  for (Canvas* c : Context::Current().Require<CanvasRegistry>().canvases())
     if (c->isActiveAndEnabled() && c->isRootCanvas()) roots_.push_back(c);
   // Stable: canvases of one order draw in the order they were enabled.
   std::stable_sort(roots_.begin(), roots_.end(),

@@ -19,7 +19,7 @@ namespace {
 struct Slot {
   engine::Ref<AudioManager> instance;
 };
-Slot& slot() { return engine::Context::Current().Extension<Slot>(); }
+Slot& slot() { return engine::Context::Current().Require<Slot>(); }
 
 constexpr const char* kSourcesRootName = "AUDIO_SOURCES";
 constexpr float kSwitchFadeSeconds = 0.01f;

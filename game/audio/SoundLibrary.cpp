@@ -5,7 +5,7 @@
 
 namespace game {
 
-SoundLibrary& SoundLibrary::Current() { return engine::Context::Current().Extension<SoundLibrary>(); }
+SoundLibrary& SoundLibrary::Current() { return engine::Context::Current().Require<SoundLibrary>(); }
 
 SoundEffect& SoundLibrary::Add(std::string name) {
   auto effect = std::make_unique<SoundEffect>();

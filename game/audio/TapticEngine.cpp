@@ -10,7 +10,7 @@ struct State {
   bool supportChecked = false;
   bool supported = false;
 };
-State& state() { return engine::Context::Current().Extension<State>(); }
+State& state() { return engine::Context::Current().Require<State>(); }
 }  // namespace
 
 bool& TapticEngine::supportChecked() { return state().supportChecked; }

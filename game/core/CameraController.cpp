@@ -16,7 +16,7 @@ namespace {
 struct CameraControllerSlot {
   engine::Ref<CameraController> instance;
 };
-engine::Ref<CameraController>& slot() { return engine::Context::Current().Extension<CameraControllerSlot>().instance; }
+engine::Ref<CameraController>& slot() { return engine::Context::Current().Require<CameraControllerSlot>().instance; }
 }  // namespace
 
 CameraController* CameraController::Instance() { return slot().get(); }

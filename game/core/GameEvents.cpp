@@ -21,7 +21,7 @@ struct GameEvents::Hub {
 };
 
 namespace {
-GameEvents::Hub& hub() { return engine::Context::Current().Extension<GameEvents::Hub>(); }
+GameEvents::Hub& hub() { return engine::Context::Current().Require<GameEvents::Hub>(); }
 }  // namespace
 
 engine::Event<BoxController*>& GameEvents::boxSpawned() { return hub().boxSpawned; }

@@ -23,7 +23,7 @@ struct GameManager::State {
   std::vector<int> defaultLoadout{2};
 };
 
-GameManager::State& GameManager::state() { return engine::Context::Current().Extension<State>(); }
+GameManager::State& GameManager::state() { return engine::Context::Current().Require<State>(); }
 
 SaveData* GameManager::saveData() { return state().saveData.get(); }
 bool& GameManager::forceSpecificBox() { return state().forceSpecificBox; }

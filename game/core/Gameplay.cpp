@@ -39,7 +39,7 @@ const char* ToString(GameplayStage stage) {
 }
 
 engine::Event<GameplayStage>& Gameplay::stageChanged() {
-  return engine::Context::Current().Extension<StageEvents>().changed;
+  return engine::Context::Current().Require<StageEvents>().changed;
 }
 
 void Gameplay::Awake() {

@@ -52,7 +52,7 @@ PrefabRef TakeRandom(std::vector<PrefabRef>& pool) {
 }
 }  // namespace
 
-int& LevelController::coinIndex() { return engine::Context::Current().Extension<CoinCounter>().coinIndex; }
+int& LevelController::coinIndex() { return engine::Context::Current().Require<CoinCounter>().coinIndex; }
 
 void LevelController::Awake() {
   if (SceneRefs::levelController() && SceneRefs::levelController().get() != this) {

@@ -12,7 +12,7 @@ struct PoolerSlot {
 const std::string kCloneSuffix = "(Clone)";
 }  // namespace
 
-engine::Ref<ObjectPooler>& ObjectPooler::I() { return engine::Context::Current().Extension<PoolerSlot>().live; }
+engine::Ref<ObjectPooler>& ObjectPooler::I() { return engine::Context::Current().Require<PoolerSlot>().live; }
 
 void ObjectPooler::Awake() {
   I() = this;

@@ -10,7 +10,7 @@ namespace {
 struct TilingState {
   engine::Vector2 globalTexOffset{0, 0};
 };
-TilingState& state() { return engine::Context::Current().Extension<TilingState>(); }
+TilingState& state() { return engine::Context::Current().Require<TilingState>(); }
 }  // namespace
 
 void ScaleTiling::SetGlobalTexOffset(const engine::Vector2& offset) { state().globalTexOffset = offset; }

@@ -22,7 +22,7 @@ struct SceneRefs::Registry {
 };
 
 namespace {
-SceneRefs::Registry& reg() { return engine::Context::Current().Extension<SceneRefs::Registry>(); }
+SceneRefs::Registry& reg() { return engine::Context::Current().Require<SceneRefs::Registry>(); }
 }  // namespace
 
 engine::Ref<UIController>& SceneRefs::uiController() { return reg().uiController; }

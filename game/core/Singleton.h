@@ -43,7 +43,7 @@ class Singleton : public engine::Behaviour {
     engine::Ref<T> instance;
     bool destroyed = false;
   };
-  static Slot& slot() { return engine::Context::Current().Extension<Slot>(); }
+  static Slot& slot() { return engine::Context::Current().Require<Slot>(); }
 };
 
 }  // namespace game

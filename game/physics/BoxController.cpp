@@ -275,7 +275,8 @@ engine::Sequence BoxController::RespawnRoutine() {
 engine::Sequence BoxController::ThrowEndedRoutine() {
   engine::StartSequence(this, HideMeterRoutine(true));
   GameEvents::levelFailed().Invoke();
-  UIController* ui = SceneRefs::uiController().get();
+  // Held weakly: the screens can go with their scene while this waits on them.
+  engine::Ref<UIController> ui = SceneRefs::uiController();
   if (ui && distance > Kelvora::remoteConfig().min_throw_distance_to_spawn)
     co_await ui->ShowAndWait<UISpawnShop>(PanelType::SpawnShop);
   const int rounded = engine::Mathf::RoundToInt(distance);
@@ -293,11 +294,11 @@ engine::Sequence BoxController::Finish() {
   if (!save) co_return;
   save->SetWorldDistanceHighscore(static_cast<float>(engine::Mathf::RoundToInt(distance)));
   GameEvents::levelCompleted().Invoke();
-  if (UIController* ui = SceneRefs::uiController().get()) {
+  if (engine::Ref<UIController> ui = SceneRefs::uiController()) {
     // The world just completed: the handlers above have already advanced `world`.
     if (UIHighscore* reward = ui->GetPanel<UIHighscore>(PanelType::Highscore)) reward->SetLevel(save->world - 1);
     co_await ui->ShowAndWait<UIHighscore>(PanelType::Highscore);
-    co_await ui->ShowAndWait<UIWorldCompleted>(PanelType::WorldCompleted);
+    if (ui) co_await ui->ShowAndWait<UIWorldCompleted>(PanelType::WorldCompleted);
   }
   save = GameManager::saveData();
   if (!save) co_return;

@@ -13,7 +13,7 @@ struct PopupState {
 };
 }  // namespace
 
-engine::Ref<GdprPopup>& GdprPopup::instance() { return engine::Context::Current().Extension<PopupState>().instance; }
+engine::Ref<GdprPopup>& GdprPopup::instance() { return engine::Context::Current().Require<PopupState>().instance; }
 
 GdprPopup* GdprPopup::getInstance() {
   engine::Ref<GdprPopup>& adopted = instance();

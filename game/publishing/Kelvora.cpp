@@ -141,7 +141,7 @@ std::string CurrencyContext(int amount, int total, const std::string& place) {
 }  // namespace
 
 Kelvora::State& Kelvora::state() {
-  State& s = engine::Context::Current().Extension<State>();
+  State& s = engine::Context::Current().Require<State>();
   if (!s.utcNow) s.utcNow = SystemUtcSeconds;
   return s;
 }

@@ -19,7 +19,7 @@ const KelvoraGameInternals& Internals() { return KelvoraRemoteConfig::state().ga
 constexpr float kBannerDelay = 5;
 }  // namespace
 
-KelvoraAds::State& KelvoraAds::state() { return engine::Context::Current().Extension<State>(); }
+KelvoraAds::State& KelvoraAds::state() { return engine::Context::Current().Require<State>(); }
 
 float KelvoraAds::Now() { return engine::Time::time(); }
 

@@ -10,7 +10,7 @@
 
 namespace game {
 
-KelvoraAttribution::State& KelvoraAttribution::state() { return engine::Context::Current().Extension<State>(); }
+KelvoraAttribution::State& KelvoraAttribution::state() { return engine::Context::Current().Require<State>(); }
 
 void KelvoraAttribution::Init() {
   State& s = state();

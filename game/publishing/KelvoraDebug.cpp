@@ -14,7 +14,7 @@ struct KelvoraDebug::State {
   int handler = 0;  // 0: not attached
 };
 
-KelvoraDebug::State& KelvoraDebug::state() { return engine::Context::Current().Extension<State>(); }
+KelvoraDebug::State& KelvoraDebug::state() { return engine::Context::Current().Require<State>(); }
 float& KelvoraDebug::lastReportTime() { return state().lastReportTime; }
 
 void KelvoraDebug::Attach() {

@@ -39,7 +39,7 @@ bool ReadShippedDocument(const std::string& name, const std::string& version, st
 
 }  // namespace
 
-KelvoraRemoteConfig::State& KelvoraRemoteConfig::state() { return engine::Context::Current().Extension<State>(); }
+KelvoraRemoteConfig::State& KelvoraRemoteConfig::state() { return engine::Context::Current().Require<State>(); }
 
 std::string KelvoraRemoteConfig::ConfigName(const std::string& configKey, const std::string& version) {
   return "GameConfig_" + configKey + "_" + version;

@@ -39,7 +39,7 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 }
 }  // namespace
 
-LocalizationManager::State& LocalizationManager::state() { return engine::Context::Current().Extension<State>(); }
+LocalizationManager::State& LocalizationManager::state() { return engine::Context::Current().Require<State>(); }
 
 const std::vector<LocalizationLanguage>& LocalizationManager::supportedLanguages() {
   static const std::vector<LocalizationLanguage> kSupported = {

@@ -33,7 +33,7 @@ class GlHarness {
   ~GlHarness() { runtime_.reset(); }
 
   engine::Runtime& runtime() { return *runtime_; }
-  engine::RenderService& renderer() { return *runtime_->context().Service<engine::RenderService>(); }
+  engine::RenderService& renderer() { return *runtime_->context().Find<engine::RenderService>(); }
   bool hasGl() { return !renderer().device().isNull(); }
   void Step(int frames = 1) { runtime_->StepFrames(frames, 1.0 / 60.0); }
   bool Read(std::vector<uint8_t>& rgba, int& w, int& h) { return renderer().device().ReadPixels(rgba, w, h); }

@@ -19,8 +19,8 @@ void InstallPlatformServices(Runtime& runtime) {
   Context& context = runtime.context();
   const RuntimeOptions& options = runtime.options();
 
-  context.Extension<SystemInfo>().Configure(options.dataDir, options.language);
-  context.Extension<PublisherSettings>() = PublisherSettings::Load(options.dataDir);
+  context.Require<SystemInfo>().Configure(options.dataDir, options.language);
+  context.Require<PublisherSettings>() = PublisherSettings::Load(options.dataDir);
 
   auto* http = &runtime.Keep(std::make_shared<HttpClient>(std::make_shared<CurlTransport>()));
   context.SetService<HttpClient>(http);
@@ -37,8 +37,8 @@ void InstallPlatformServices(Runtime& runtime) {
   // Web answers and ad callbacks reach the game in the input phase; tests may
   // have swapped in other services, so they are looked up each frame.
   runtime.AddHook(FramePhase::Input, [&context] {
-    if (auto* client = context.Service<HttpClient>()) client->Poll(context.time().realtimeSinceStartup);
-    if (auto* sdk = context.Service<AdMediation>()) sdk->Update(context.time().unscaledDeltaTime);
+    if (auto* client = context.Find<HttpClient>()) client->Poll(context.time().realtimeSinceStartup);
+    if (auto* sdk = context.Find<AdMediation>()) sdk->Update(context.time().unscaledDeltaTime);
   });
 
   // With a window, the ads are drawn and wait for the player's close button;

@@ -13,7 +13,7 @@ struct BackStack {
 }  // namespace
 
 std::vector<BackEvent>& BackButtonHandler::events() {
-  return engine::Context::Current().Extension<BackStack>().events;
+  return engine::Context::Current().Require<BackStack>().events;
 }
 
 void BackButtonHandler::PushEvent(const BackEvent& event) {

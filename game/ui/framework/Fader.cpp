@@ -11,7 +11,7 @@ namespace {
 struct Slot {
   engine::Ref<Fader> instance;
 };
-Slot& slot() { return engine::Context::Current().Extension<Slot>(); }
+Slot& slot() { return engine::Context::Current().Require<Slot>(); }
 }  // namespace
 
 Fader* Fader::Instance() { return slot().instance.get(); }

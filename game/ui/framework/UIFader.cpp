@@ -13,7 +13,7 @@ namespace {
 struct Slot {
   engine::Ref<UIFader> instance;
 };
-Slot& slot() { return engine::Context::Current().Extension<Slot>(); }
+Slot& slot() { return engine::Context::Current().Require<Slot>(); }
 }  // namespace
 
 UIFader* UIFader::Instance() { return slot().instance.get(); }

@@ -125,7 +125,7 @@ void StepBoxSkin(int step) {
 
 }  // namespace
 
-bool& DebugUI::debugOpen() { return engine::Context::Current().Extension<DebugUIState>().debugOpen; }
+bool& DebugUI::debugOpen() { return engine::Context::Current().Require<DebugUIState>().debugOpen; }
 
 void DebugUI::Awake() { Init(); }
 

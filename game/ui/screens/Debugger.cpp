@@ -21,7 +21,7 @@ struct DebuggerState {
   bool reopenDebugUI = false;
 };
 
-DebuggerState& state() { return engine::Context::Current().Extension<DebuggerState>(); }
+DebuggerState& state() { return engine::Context::Current().Require<DebuggerState>(); }
 
 UIController* Ui() { return SceneRefs::uiController().get(); }
 

@@ -34,7 +34,7 @@ struct UIShopCell::PriceTable {
 };
 
 const std::vector<std::vector<int>>& UIShopCell::Prices() {
-  auto& table = engine::Context::Current().Extension<PriceTable>();
+  auto& table = engine::Context::Current().Require<PriceTable>();
   if (!table.parsed) {
     table.parsed = true;
     table.pairs = JsonWrap2<int>::FromJson(Kelvora::remoteConfig().gun_prices, "[[1,2000]]");

@@ -12,7 +12,7 @@ struct UISlingshotTutorial::State {
 };
 
 namespace {
-UISlingshotTutorial::State& state() { return engine::Context::Current().Extension<UISlingshotTutorial::State>(); }
+UISlingshotTutorial::State& state() { return engine::Context::Current().Require<UISlingshotTutorial::State>(); }
 }  // namespace
 
 int& UISlingshotTutorial::timesShow() { return state().timesShow; }

@@ -323,7 +323,7 @@ TEST(AudioPlayback, DestroyingPlayingSourcesAndTheirClipsIsSafe) {
 
 TEST(AudioPlayback, HeadlessRunsWithoutLoopbackStillEndSoundsOnTime) {
   testing_support::EngineHarness h;
-  auto* audio = h.context().Service<engine::AudioSystem>();
+  auto* audio = h.context().Find<engine::AudioSystem>();
   ASSERT_NE(audio, nullptr);
   EXPECT_EQ(audio->deviceKind(), engine::AudioDeviceKind::Null);
   auto* go = engine::GameObject::Create("Source");

@@ -58,7 +58,7 @@ class LoopbackWorld {
     runtime_ = std::make_unique<engine::Runtime>(std::move(o));
     listener = engine::GameObject::Create("Listener")->AddComponent<engine::AudioListener>();
   }
-  engine::AudioSystem& audio() { return *runtime_->context().Service<engine::AudioSystem>(); }
+  engine::AudioSystem& audio() { return *runtime_->context().Find<engine::AudioSystem>(); }
   engine::Runtime& runtime() { return *runtime_; }
 
   engine::AudioSource* Source(std::shared_ptr<engine::AudioClip> clip, engine::Vector3 position = {0, 0, 0}) {

@@ -36,7 +36,7 @@ class WebRequestHttps : public ::testing::Test {
     if (!server_ || server_->port() <= 0) GTEST_SKIP() << "no openssl command or no local server";
     curl_ = std::make_shared<CurlTransport>();
     curl_->SetCaInfo(certs_->caFile.string());
-    harness_.context().Service<HttpClient>()->SetTransport(curl_);
+    harness_.context().Find<HttpClient>()->SetTransport(curl_);
   }
 
   // Steps frames (each polls the client once) until the request ends; real
@@ -135,14 +135,14 @@ TEST_F(WebRequestHttps, SilentServerTimesOutAtTheTimeOut) {
 TEST_F(WebRequestHttps, CertificatesAreChecked) {
   // With only the system's roots, the test CA (self-signed) is not trusted.
   auto system = std::make_shared<CurlTransport>();
-  harness_.context().Service<HttpClient>()->SetTransport(system);
+  harness_.context().Find<HttpClient>()->SetTransport(system);
   WebRequest selfSigned = Fetch(server_->Url("/ok"));
   EXPECT_EQ(selfSigned.result(), WebRequest::Result::ConnectionError);
   EXPECT_FALSE(selfSigned.error().empty());
 
   // A trusted certificate for another host name.
   LocalHttpsServer named(certs_->otherHostCert, certs_->otherHostKey);
-  harness_.context().Service<HttpClient>()->SetTransport(curl_);
+  harness_.context().Find<HttpClient>()->SetTransport(curl_);
   WebRequest wrongHost = Fetch(named.Url("/ok"));
   EXPECT_EQ(wrongHost.result(), WebRequest::Result::ConnectionError);
   EXPECT_EQ(Fetch(server_->Url("/ok")).result(), WebRequest::Result::Success);

@@ -18,7 +18,7 @@ class WebRequestFake : public ::testing::Test {
     fake_ = std::make_shared<FakeHttpTransport>();
     client().SetTransport(fake_);
   }
-  engine::HttpClient& client() { return *harness_.context().Service<engine::HttpClient>(); }
+  engine::HttpClient& client() { return *harness_.context().Find<engine::HttpClient>(); }
 
   testing_support::EngineHarness harness_;
   std::shared_ptr<FakeHttpTransport> fake_;

@@ -17,7 +17,7 @@ using engine::AdOverlayView;
 class AdOverlay : public ::testing::Test {
  protected:
   void SetUp() override {
-    sdk_ = harness_.context().Service<engine::DesktopAdMediation>();
+    sdk_ = harness_.context().Find<engine::DesktopAdMediation>();
     sdk_->InitializeSdk();
     sdk_->onRewardedAdReceivedReward += [this](const std::string&, const engine::AdInfo&) { rewarded_ = true; };
     sdk_->onRewardedAdHidden += [this](const std::string&, const engine::AdInfo&) { hidden_ = true; };

@@ -13,7 +13,7 @@ using engine::DesktopAdMediation;
 class DesktopAds : public ::testing::Test {
  protected:
   void SetUp() override {
-    sdk_ = harness_.context().Service<DesktopAdMediation>();
+    sdk_ = harness_.context().Find<DesktopAdMediation>();
     ASSERT_NE(sdk_, nullptr);
     ASSERT_EQ(static_cast<engine::AdMediation*>(sdk_), engine::AdMediation::Current());
     sdk_->onSdkInitialized += [this](const engine::AdSdkConfiguration&) { Log("init"); };

@@ -49,7 +49,7 @@ class AudioWorld {
   }
 
   engine::Runtime& runtime() { return *runtime_; }
-  engine::AudioSystem& audio() { return *runtime_->context().Service<engine::AudioSystem>(); }
+  engine::AudioSystem& audio() { return *runtime_->context().Find<engine::AudioSystem>(); }
   void Step(int frames = 1) { runtime_->StepFrames(frames, 1.0 / 60.0); }
   void StepSeconds(double seconds) { Step(static_cast<int>(std::lround(seconds * 60))); }
 

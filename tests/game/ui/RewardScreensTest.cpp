@@ -36,7 +36,7 @@ class RewardScreen : public ::testing::Test {
     ui = SceneRefs::uiController().get();
     panel = ui->GetPanel<UIHighscore>(PanelType::Highscore);
     ASSERT_NE(panel, nullptr);
-    ads = h.context().Service<engine::DesktopAdMediation>();
+    ads = h.context().Find<engine::DesktopAdMediation>();
     save = GameManager::saveData();
   }
   void Throw(float multiplier, bool reached, float distance, int level) {

@@ -287,7 +287,7 @@ TEST_F(SlotMachineFixture, EnteringWorldFourWithTheSlingshotGivesNoGun) {
 // Spin again for an ad: a failed ad leaves the offer; a watched one spins once
 // more and the offer does not come back.
 TEST_F(SlotMachineFixture, SpinAgainIsBoughtWithAnAdOnce) {
-  auto* ads = h.context().Service<engine::DesktopAdMediation>();
+  auto* ads = h.context().Find<engine::DesktopAdMediation>();
   ads->SetInteractive(true);
   machine->GiveCoins(30);
   WatchAdButton* again = prize->spinAgainButton.get();

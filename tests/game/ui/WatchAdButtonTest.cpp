@@ -22,7 +22,7 @@ class WatchAd : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_GE(h.StepUntilPlaying(), 0);
-    ads = h.context().Service<engine::DesktopAdMediation>();
+    ads = h.context().Find<engine::DesktopAdMediation>();
     ASSERT_NE(ads, nullptr);
     button = UiStyle::AdButton(SceneRefs::uiController()->transform(), "AdOffer", "x3", {0.5f, 0.5f}, {0, 0},
                                {500, 160});
