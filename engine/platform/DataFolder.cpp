@@ -10,11 +10,26 @@
 
 namespace engine {
 
+namespace {
+
+// An XDG base folder: the variable when it holds an absolute path (the rules say
+// a relative one is ignored), else its default under $HOME; empty when neither.
+std::filesystem::path XdgBase(const char* variable, const char* underHome) {
+  if (const char* xdg = std::getenv(variable); xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return xdg;
+  if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / underHome;
+  return {};
+}
+
+}  // namespace
+
 std::filesystem::path DataFolder::Default() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "boxfling";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return std::filesystem::path(home) / ".local" / "share" / "boxfling";
-  return std::filesystem::temp_directory_path() / "boxfling";
+  std::filesystem::path base = XdgBase("XDG_DATA_HOME", ".local/share");
+  return (base.empty() ? std::filesystem::temp_directory_path() : base) / "boxfling";
+}
+
+std::filesystem::path DataFolder::ConfigDefault() {
+  std::filesystem::path base = XdgBase("XDG_CONFIG_HOME", ".config");
+  return base.empty() ? base : base / "boxfling";
 }
 
 bool DataFolder::Ensure(const std::filesystem::path& dir) {
@@ -27,11 +42,14 @@ bool DataFolder::Ensure(const std::filesystem::path& dir) {
 }
 
 bool AtomicFile::Write(const std::filesystem::path& path, const std::string& contents, unsigned mode) {
-  std::filesystem::path tmp = path;
-  tmp += ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
+  // A name of its own in the same folder (so the rename stays on one file
+  // system): two processes sharing the folder never write into each other's.
+  constexpr int kSuffix = 4;  // ".tmp"
+  std::string name = path.string() + ".XXXXXX.tmp";
+  int fd = ::mkostemps(name.data(), kSuffix, O_CLOEXEC);
   if (fd < 0) return false;
-  // Keep the mode even when a stale temporary existed with another.
+  const std::filesystem::path tmp = name;
+  // mkostemps makes the file 0600.
   ::fchmod(fd, static_cast<mode_t>(mode));
   const char* p = contents.data();
   size_t left = contents.size();

@@ -5,16 +5,19 @@
 namespace engine {
 
 // The app's persistent data folder: `--data-dir`, else $XDG_DATA_HOME/boxfling,
-// else ~/.local/share/boxfling.
+// else ~/.local/share/boxfling. A relative $XDG_* path is ignored.
 class DataFolder {
  public:
   static std::filesystem::path Default();
+  // Where the user's own settings live: $XDG_CONFIG_HOME/boxfling, else
+  // ~/.config/boxfling; empty when there is no home.
+  static std::filesystem::path ConfigDefault();
   // Creates the folder (0700) when missing; false when it cannot be made.
   static bool Ensure(const std::filesystem::path& dir);
 };
 
-// Whole-file writes that never leave a half-written file: temporary file, fsync,
-// rename. `mode` is the permission of a newly created file.
+// Whole-file writes that never leave a half-written file: a uniquely named
+// temporary file beside it, fsync, rename. `mode` is the permission of a newly created file.
 class AtomicFile {
  public:
   static bool Write(const std::filesystem::path& path, const std::string& contents, unsigned mode = 0644);

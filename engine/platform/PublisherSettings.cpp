@@ -34,27 +34,31 @@ std::string EnvironmentName(const char* key) {
   return name;
 }
 
-void ReadFile(const std::filesystem::path& file, PublisherSettings& out) {
+// False when the file is not there.
+bool ReadFile(const std::filesystem::path& file, PublisherSettings& out) {
   std::string text;
   std::error_code ec;
-  if (!std::filesystem::exists(file, ec) || !AtomicFile::Read(file, text)) return;
+  if (!std::filesystem::exists(file, ec)) return false;
+  if (!AtomicFile::Read(file, text)) return true;
   json::Json doc = json::Parse(text);
   if (doc.is_discarded() || !doc.is_object()) {
     // The file's name only: its contents are private.
     Log::Warning(std::string(PublisherSettings::kFileName) + " is not a JSON object; its settings are ignored");
-    return;
+    return true;
   }
   for (const Key& k : kKeys) {
     auto it = doc.find(k.name);
     if (it != doc.end() && it->is_string()) out.*(k.member) = it->get<std::string>();
   }
+  return true;
 }
 
 }  // namespace
 
-PublisherSettings PublisherSettings::Load(const std::filesystem::path& dataDir) {
+PublisherSettings PublisherSettings::Load(const std::filesystem::path& dataDir, const std::filesystem::path& configDir) {
   PublisherSettings s;
-  if (!dataDir.empty()) ReadFile(dataDir / kFileName, s);
+  const bool fromConfig = !configDir.empty() && ReadFile(configDir / kFileName, s);
+  if (!fromConfig && !dataDir.empty()) ReadFile(dataDir / kFileName, s);
   for (const Key& k : kKeys) {
     const char* v = std::getenv(EnvironmentName(k.name).c_str());
     if (v && *v) s.*(k.member) = v;

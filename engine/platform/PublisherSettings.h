@@ -5,7 +5,8 @@
 namespace engine {
 
 // The publisher services' private settings: never written into the code and
-// never logged. Read from `<data>/boxfling.json` (keys below, texts), each
+// never logged. Read from `<config>/boxfling.json` ($XDG_CONFIG_HOME/boxfling),
+// else from `<data>/boxfling.json` (keys below, texts), each
 // overridden by its environment variable "BOXFLING_" + the key in upper case
 // (BOXFLING_APP_TOKEN...). Missing values stay empty.
 struct PublisherSettings {
@@ -24,7 +25,8 @@ struct PublisherSettings {
 
   static constexpr const char* kFileName = "boxfling.json";
 
-  static PublisherSettings Load(const std::filesystem::path& dataDir);
+  // The first of the two files that exists is read; an empty folder is skipped.
+  static PublisherSettings Load(const std::filesystem::path& dataDir, const std::filesystem::path& configDir = {});
   // The settings of the current engine context (loaded by the runtime's installer).
   static PublisherSettings& Instance();
 };

@@ -31,6 +31,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), hooks_(
   context_ = std::make_unique<Context>();
   Context::SetCurrent(context_.get());
   if (options_.dataDir.empty()) options_.dataDir = DataFolder::Default();
+  if (options_.configDir.empty()) options_.configDir = DataFolder::ConfigDefault();
   DataFolder::Ensure(options_.dataDir);
   Application::state().dataPath = options_.dataDir.string();
   preferences_ = std::make_unique<Preferences>(options_.dataDir);

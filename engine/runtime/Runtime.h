@@ -25,6 +25,7 @@ enum class FramePhase {
 
 struct RuntimeOptions {
   std::filesystem::path dataDir;  // empty: the default data folder
+  std::filesystem::path configDir;  // empty: the user's settings folder ($XDG_CONFIG_HOME/boxfling)
   bool headless = true;           // null renderer, no window, fixed 1/60 s frames
   int seed = -1;                  // -1: seeded from the clock
   std::unique_ptr<Clock> clock;   // null: the steady clock

@@ -1,6 +1,10 @@
 #include "engine/ui/RichText.h"
 
+#include <unicode/utf8.h>
+
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 
 #include "engine/ui/Sprites.h"
@@ -139,24 +143,15 @@ bool ApplyTag(std::string_view body, ParseState& st) {
 
 void RichText::DecodeUtf8(std::string_view s, std::u32string& out) {
   out.clear();
-  size_t i = 0;
-  while (i < s.size()) {
-    auto b = static_cast<unsigned char>(s[i]);
-    int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-    char32_t cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-    bool ok = len > 0 && i + static_cast<size_t>(len) <= s.size();
-    for (int k = 1; ok && k < len; ++k) {
-      auto c = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-      ok = (c & 0xC0) == 0x80;
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    if (!ok || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += static_cast<size_t>(len);
+  // Strict: overlong forms (C0 BC is not "<"), surrogates, values past U+10FFFF
+  // and cut sequences each become one U+FFFD, and decoding goes on after them.
+  const auto* bytes = reinterpret_cast<const uint8_t*>(s.data());
+  const auto length = static_cast<int32_t>(std::min<size_t>(s.size(), INT32_MAX));
+  int32_t i = 0;
+  while (i < length) {
+    UChar32 cp;
+    U8_NEXT_OR_FFFD(bytes, i, length, cp);
+    out.push_back(static_cast<char32_t>(cp));
   }
 }
 

@@ -20,7 +20,7 @@ void InstallPlatformServices(Runtime& runtime) {
   const RuntimeOptions& options = runtime.options();
 
   context.Require<SystemInfo>().Configure(options.dataDir, options.language);
-  context.Require<PublisherSettings>() = PublisherSettings::Load(options.dataDir);
+  context.Require<PublisherSettings>() = PublisherSettings::Load(options.dataDir, options.configDir);
 
   auto* http = &runtime.Keep(std::make_shared<HttpClient>(std::make_shared<CurlTransport>()));
   context.SetService<HttpClient>(http);

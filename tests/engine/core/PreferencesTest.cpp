@@ -19,6 +19,25 @@ std::string ReadAll(const std::filesystem::path& p) {
   return s;
 }
 
+// Another process writing the same file in the same folder has its own
+// temporary; neither writer truncates or renames away the other's.
+TEST(AtomicFileTest, AnotherWritersTemporaryIsLeftAloneAndNoneOfOursRemains) {
+  TempDir dir;
+  const std::filesystem::path file = dir.path() / "prefs.json";
+  for (const char* name : {"prefs.json.tmp", "prefs.json.AbC123.tmp"}) {
+    std::ofstream(dir.path() / name) << "another writer's half";
+  }
+  ASSERT_TRUE(AtomicFile::Write(file, "{\"a\":1}"));
+  ASSERT_TRUE(AtomicFile::Write(file, "{\"a\":2}", 0600));
+  EXPECT_EQ(ReadAll(file), "{\"a\":2}");
+  EXPECT_EQ(ReadAll(dir.path() / "prefs.json.tmp"), "another writer's half");
+  EXPECT_EQ(ReadAll(dir.path() / "prefs.json.AbC123.tmp"), "another writer's half");
+  int entries = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path())) entries += e.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(entries, 3) << "the written file and the two others' temporaries";
+  EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all, std::filesystem::perms(0600));
+}
+
 TEST(PreferencesTest, ValuesRoundTripWithTheirTypes) {
   TempDir dir;
   {

@@ -192,6 +192,36 @@ TEST(PublisherSettings, BadOrMissingFileLeavesEmptyValuesAndLogsNoSecret) {
   EXPECT_FALSE(log.Contains("secret-value"));
 }
 
+TEST(PublisherSettings, TheUsersSettingsFolderComesBeforeTheDataFolder) {
+  testing_support::TempDir data, config;
+  std::ofstream(data.path() / engine::PublisherSettings::kFileName) << R"({"app_token":"data","config_key":"dk"})";
+  EXPECT_EQ(engine::PublisherSettings::Load(data.path(), config.path()).appToken, "data") << "no file in the config folder";
+  std::ofstream(config.path() / engine::PublisherSettings::kFileName) << R"({"app_token":"config"})";
+  auto s = engine::PublisherSettings::Load(data.path(), config.path());
+  EXPECT_EQ(s.appToken, "config");
+  EXPECT_EQ(s.configKey, "") << "one file is read, not a mix of both";
+}
+
+TEST(DataFolder, RelativeXdgFoldersAreIgnored) {
+  struct Case {
+    const char* variable;
+    const char* value;
+    std::filesystem::path (*folder)();
+    const char* expected;
+  } cases[] = {
+      {"XDG_DATA_HOME", "/xdg/data", engine::DataFolder::Default, "/xdg/data/boxfling"},
+      {"XDG_DATA_HOME", "rel/data", engine::DataFolder::Default, "/home/p/.local/share/boxfling"},
+      {"XDG_DATA_HOME", "", engine::DataFolder::Default, "/home/p/.local/share/boxfling"},
+      {"XDG_CONFIG_HOME", "/xdg/config", engine::DataFolder::ConfigDefault, "/xdg/config/boxfling"},
+      {"XDG_CONFIG_HOME", "./config", engine::DataFolder::ConfigDefault, "/home/p/.config/boxfling"},
+  };
+  ScopedEnv home("HOME", "/home/p");
+  for (const Case& c : cases) {
+    ScopedEnv xdg(c.variable, c.value);
+    EXPECT_EQ(c.folder(), std::filesystem::path(c.expected)) << c.variable << "=" << c.value;
+  }
+}
+
 TEST(PublisherSettings, InstalledOnTheRuntime) {
   testing_support::TempDir dir;
   std::ofstream(dir.path() / engine::PublisherSettings::kFileName) << R"({"config_key":"0123abcd"})";

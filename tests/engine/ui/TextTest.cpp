@@ -54,6 +54,30 @@ TEST(RichTextTest, UnknownTagsAndPlainModeStayText) {
   EXPECT_EQ(out.chars, U"a\nb\nc\uFFFD");
 }
 
+TEST(RichTextTest, Utf8IsDecodedStrictlyAndInvalidBytesNeverFormTags) {
+  struct Case {
+    std::string_view bytes;
+    std::u32string_view chars;
+  } cases[] = {
+      {"\xE2\x82\xAC \xF0\x9F\x98\x80", U"\u20AC \U0001F600"},
+      {"\xC0\xBC", U"\uFFFD\uFFFD"},                  // overlong "<"
+      {"\xE0\x80\xAF", U"\uFFFD\uFFFD\uFFFD"},         // overlong "/"
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},         // a surrogate
+      {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
+      {"a\xF0\x9F\x98" "b", U"a\uFFFDb"},             // a cut sequence is one replacement
+      {"\xE2\x82", U"\uFFFD"},
+  };
+  std::u32string out;
+  for (const Case& c : cases) {
+    RichText::DecodeUtf8(c.bytes, out);
+    EXPECT_EQ(out, c.chars) << testing::PrintToString(std::string(c.bytes));
+  }
+  StyledText styled;
+  RichText::Parse("\xC0\xBC" "b>x\xC0\xBC/b>", TextStyle{}, true, styled);
+  EXPECT_EQ(styled.chars, U"\uFFFD\uFFFDb>x\uFFFD\uFFFD/b>");
+  EXPECT_FALSE(styled.styles[styled.styleOf[4]].bold);
+}
+
 TEST(TextShapingTest, ArabicIsShapedRightToLeftWithItsFallbackFace) {
   TextLayout layout;
   // "Welcome" in Arabic: joined letters, so fewer glyph shapes than a naive draw would need.
