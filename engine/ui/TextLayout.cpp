@@ -2,6 +2,7 @@
 
 #include <fribidi.h>
 #include <hb.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,20 +23,9 @@ constexpr float kSpriteSpacing = 0.08f;
 
 bool IsSpace(char32_t c) { return c == ' ' || c == 0x3000 || c == 0xA0 || c == '\t'; }
 
-bool IsCjk(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x0E00 && c <= 0x0E7F);
-}
-
-// Closing punctuation that must not start a line.
-bool NoBreakBefore(char32_t c) {
-  switch (c) {
-    case 0x3001: case 0x3002: case 0xFF0C: case 0xFF0E: case 0x300D: case 0x300F: case 0xFF09:
-    case 0xFF01: case 0xFF1F: case '!': case '?': case '.': case ',': case ')': case ':': case ';':
-      return true;
-    default:
-      return false;
-  }
+bool IsMark(char32_t c) {
+  const int8_t type = u_charType(static_cast<UChar32>(c));
+  return type == U_NON_SPACING_MARK || type == U_COMBINING_SPACING_MARK || type == U_ENCLOSING_MARK;
 }
 
 bool MayBeRightToLeft(char32_t c) {
@@ -84,6 +74,7 @@ void TextLayout::Shape(std::string_view text, const TextSettings& settings) {
   base.size = std::max(0.0f, settings.fontSize);
   base.bold = settings.bold;
   RichText::Parse(text, base, settings.richText, styled_);
+  lineBreaker_.Find(styled_.chars, breakBefore_);
   const int n = static_cast<int>(styled_.chars.size());
   levels_.assign(static_cast<size_t>(n), 0);
   charAdvance_.assign(static_cast<size_t>(n), 0.0f);
@@ -190,12 +181,7 @@ void TextLayout::Shape(Run& run) {
   }
 }
 
-bool TextLayout::CanBreakBefore(int i) const {
-  char32_t prev = styled_.chars[static_cast<size_t>(i - 1)];
-  char32_t cur = styled_.chars[static_cast<size_t>(i)];
-  if (IsSpace(cur) || NoBreakBefore(cur)) return false;
-  return IsSpace(prev) || prev == '-' || IsCjk(prev) || IsCjk(cur) || prev == RichText::kObjectChar;
-}
+bool TextLayout::CanBreakBefore(int i) const { return breakBefore_[static_cast<size_t>(i)] != 0; }
 
 void TextLayout::BreakLines(int start, int end, float maxWidth, bool wrap) {
   const float limit = maxWidth + 0.01f;
@@ -206,7 +192,10 @@ void TextLayout::BreakLines(int start, int end, float maxWidth, bool wrap) {
     float w = charAdvance_[static_cast<size_t>(i)];
     char32_t c = styled_.chars[static_cast<size_t>(i)];
     if (wrap && i > lineStart && width + w > limit && !IsSpace(c) && w > 0) {
+      // Without a break in the line it is cut here, though not between a
+      // character and its combining marks.
       int b = lastBreak > lineStart ? lastBreak : i;
+      while (lastBreak <= lineStart && b > lineStart + 1 && IsMark(styled_.chars[static_cast<size_t>(b)])) --b;
       lines_.push_back({lineStart, b, 0, 0, 0, 0, 0, 0});
       lineStart = b;
       lastBreak = -1;

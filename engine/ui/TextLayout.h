@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/ui/LineBreaker.h"
 #include "engine/ui/RichText.h"
 
 struct hb_buffer_t;
@@ -105,6 +106,8 @@ class TextLayout {
   std::vector<Run> runs_;
   std::vector<Glyph> glyphs_;
   std::vector<float> charAdvance_;
+  LineBreaker lineBreaker_;
+  std::vector<uint8_t> breakBefore_;  // per character, from the line breaker
   std::vector<Line> lines_;
   int visibleLines_ = 0;
   Vector2 size_{0, 0};

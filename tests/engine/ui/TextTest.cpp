@@ -168,6 +168,32 @@ TEST(TextLayoutTest, CjkBreaksBetweenCharactersWithoutSpaces) {
   for (auto& l : layout.lines()) EXPECT_LE(l.width, 130.01f);
 }
 
+TEST(TextLayoutTest, NoLineStartsWithSmallKanaTheLongVowelMarkPunctuationOrACombiningMark) {
+  // "chocolate, gaming shop, cake" with small kana, long vowel marks, a
+  // combining voiced mark after a kana and a Latin e with a combining acute.
+  const char* text = "\u30C1\u30E7\u30B3\u30EC\u30FC\u30C8\u3001\u304B\u3099\u30FC\u30E0\u30B7\u30E7\u30C3\u30D7"
+                     "\u3002\u30B1\u30FC\u30AD caf\u0065\u0301\u0301";
+  const std::u32string neverFirst = U"\u30E7\u30FC\u30C3\u3001\u3002\u3099\u0301";
+  const std::u32string marks = U"\u3099\u0301";
+  // Below about three glyphs some unbreakable piece is wider than the line and
+  // is cut where it must be, though never inside a character and its marks.
+  const float holdsEveryPiece = 130;
+  TextLayout layout;
+  layout.Build(text, Settings(40), Rect{0, 0, 100000, 1000});
+  const float full = layout.size().x;
+  int wrapped = 0;
+  for (float width = 20; width < full; width += 3) {
+    layout.Build(text, Settings(40), Rect{0, 0, width, 100000});
+    wrapped += layout.lines().size() > 1 ? 1 : 0;
+    for (const auto& line : layout.lines()) {
+      const char32_t first = layout.styled().chars[static_cast<size_t>(line.start)];
+      EXPECT_EQ((width < holdsEveryPiece ? marks : neverFirst).find(first), std::u32string::npos)
+          << "width " << width << " starts a line with U+" << std::hex << static_cast<uint32_t>(first);
+    }
+  }
+  EXPECT_GT(wrapped, 10);
+}
+
 TEST(TextLayoutTest, InlineSpriteTakesRoomAndDrawsWithItsOwnColours) {
   TextLayout plain, withCoin;
   plain.Build("120", Settings(40), Rect{0, 0, 1000, 100});
