@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AssetPath.h"
 
 namespace engine {
 namespace {
@@ -71,7 +72,10 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
 }
 
 std::filesystem::path AudioClip::SoundPath(const std::string& name) {
-  return std::filesystem::path(BOXFLING_BUILD_ASSET_DIR) / "audio" / (name + ".wav");
+  const std::string relative = "audio/" + name + ".wav";
+  std::filesystem::path found = AssetPath::Find(relative);
+  // A missing sound keeps its name for the warning.
+  return found.empty() ? std::filesystem::path(relative) : found;
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadSound(const std::string& name) { return Load(SoundPath(name)); }

@@ -1,17 +1,52 @@
 #include "engine/platform/AssetPath.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 
 #include "engine/platform/DataFolder.h"
 
 namespace engine {
+namespace {
+
+// The executable's folder; it does not move while the process runs.
+const std::filesystem::path& ExecutableDir() {
+  static const std::filesystem::path dir = [] {
+    std::filesystem::path p;
+    if (char* base = SDL_GetBasePath()) {
+      p = base;
+      SDL_free(base);
+    }
+    return p;
+  }();
+  return dir;
+}
+
+}  // namespace
+
+std::filesystem::path AssetPath::InstalledRoot(const std::filesystem::path& executableDir) {
+  if (executableDir.empty()) return {};
+  return (executableDir / BOXFLING_INSTALLED_DATA_FROM_BIN).lexically_normal();
+}
+
+std::vector<std::filesystem::path> AssetPath::Roots() {
+  std::vector<std::filesystem::path> roots;
+  if (const char* dir = std::getenv("BOXFLING_ASSET_DIR"); dir && *dir) roots.emplace_back(dir);
+  std::error_code ec;
+  const std::filesystem::path installed = InstalledRoot(ExecutableDir());
+  if (!installed.empty() && std::filesystem::is_directory(installed, ec)) {
+    roots.push_back(installed);
+  } else {
+    roots.emplace_back(BOXFLING_BUILD_ASSET_DIR);
+    roots.emplace_back(BOXFLING_SOURCE_ASSET_DIR);
+  }
+  return roots;
+}
 
 std::filesystem::path AssetPath::Find(const std::string& relative) {
   std::error_code ec;
-  const char* roots[] = {std::getenv("BOXFLING_ASSET_DIR"), BOXFLING_BUILD_ASSET_DIR, BOXFLING_SOURCE_ASSET_DIR};
-  for (const char* root : roots) {
-    if (!root || !*root) continue;
-    std::filesystem::path p = std::filesystem::path(root) / relative;
+  for (const std::filesystem::path& root : Roots()) {
+    std::filesystem::path p = root / relative;
     if (std::filesystem::exists(p, ec)) return p;
   }
   return {};

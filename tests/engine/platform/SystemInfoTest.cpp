@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/AssetPath.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PublisherSettings.h"
 #include "engine/platform/SystemInfo.h"
@@ -220,6 +221,19 @@ TEST(DataFolder, RelativeXdgFoldersAreIgnored) {
     ScopedEnv xdg(c.variable, c.value);
     EXPECT_EQ(c.folder(), std::filesystem::path(c.expected)) << c.variable << "=" << c.value;
   }
+}
+
+TEST(AssetPath, AnInstalledCopyFindsItsDataFromTheExecutablesFolder) {
+  EXPECT_EQ(engine::AssetPath::InstalledRoot("/opt/game/bin"), std::filesystem::path("/opt/game/share/boxfling"));
+  EXPECT_EQ(engine::AssetPath::InstalledRoot("/moved/elsewhere/bin/"), std::filesystem::path("/moved/elsewhere/share/boxfling"));
+  EXPECT_TRUE(engine::AssetPath::InstalledRoot("").empty());
+  testing_support::TempDir override;
+  std::filesystem::create_directories(override.path() / "data");
+  std::ofstream(override.path() / "data" / "WorldData.json") << "[]";
+  ScopedEnv dir("BOXFLING_ASSET_DIR", override.path().c_str());
+  EXPECT_EQ(engine::AssetPath::Roots().front(), override.path());
+  EXPECT_EQ(engine::AssetPath::Find("data/WorldData.json"), override.path() / "data" / "WorldData.json");
+  EXPECT_FALSE(engine::AssetPath::Find("data/GunData.json").empty()) << "the other folders still follow";
 }
 
 TEST(PublisherSettings, InstalledOnTheRuntime) {
