@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WeakBind.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameEvents.h"
@@ -30,9 +31,7 @@ void ShopSequence::TruckArrive(float x) {
     if (leftDoor) seq.Join(door);
     else seq.Append(door);
   }
-  seq.AppendCallback([self] {
-    if (self) self->OpenShop();
-  });
+  seq.AppendCallback(engine::WeakBind(this, &ShopSequence::OpenShop));
   seq.SetEase(engine::tween::Ease::OutBack);
   seq.SetTarget(this);
 }

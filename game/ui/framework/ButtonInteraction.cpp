@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/WeakBind.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/RectTransform.h"
@@ -23,10 +24,7 @@ void ButtonInteraction::Awake() {
   }
   floatingOffset = {0, 0};
   if (_showTextEvent && _showTextEvent->GetPersistentEventCount() == 0) {
-    engine::Ref<ButtonInteraction> self = this;
-    _showTextEvent->AddListener([self] {
-      if (self) self->ShowFloatingText();
-    });
+    _showTextEvent->AddListener(engine::WeakBind(this, &ButtonInteraction::ShowFloatingText));
   }
 }
 

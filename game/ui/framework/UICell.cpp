@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/WeakBind.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
@@ -20,18 +21,12 @@ void UICell::OnEnable() {
 // Once: a cell enabled again keeps its listeners, so each click runs each action once.
 void UICell::Bind() {
   bound_ = true;
-  engine::Ref<UICell> self = this;
-  if (auto* own = GetComponent<engine::Button>()) own->onClick->AddListener([self] {
-    if (self) self->OnCellClicked();
-  });
+  if (auto* own = GetComponent<engine::Button>())
+    own->onClick->AddListener(engine::WeakBind(this, &UICell::OnCellClicked));
   if (selectedState) selectedImage = selectedState->GetComponent<engine::Image>();
   if (inactiveState) inactiveImage = inactiveState->GetComponent<engine::Image>();
-  if (buyButton) buyButton->onClick->AddListener([self] {
-    if (self) self->OnBuyClicked();
-  });
-  if (equipButton) equipButton->onClick->AddListener([self] {
-    if (self) self->Select();
-  });
+  if (buyButton) buyButton->onClick->AddListener(engine::WeakBind(this, &UICell::OnBuyClicked));
+  if (equipButton) equipButton->onClick->AddListener(engine::WeakBind(this, &UICell::Select));
 }
 
 void UICell::OnCellClicked() {

@@ -1,6 +1,7 @@
 #include "game/ui/framework/UISlicedProgress.h"
 
 #include "engine/core/Mathf.h"
+#include "engine/core/WeakBind.h"
 #include "engine/tween/Tweens.h"
 
 namespace game {
@@ -26,12 +27,8 @@ engine::tween::TweenOf<float> UISlicedProgress::TweenFill(float to, float durati
   if (!fillRect) TakeRects();
   engine::Ref<UISlicedProgress> self = this;
   return engine::tween::To<float>(
-      fillRect ? static_cast<const engine::Object*>(fillRect.get()) : this,
-      [self] { return self ? self->fill : 0.0f; },
-      [self](const float& v) {
-        if (self) self->SetFill(v);
-      },
-      to, duration);
+      fillRect ? static_cast<const engine::Object*>(fillRect.get()) : this, [self] { return self ? self->fill : 0.0f; },
+      engine::WeakBind(this, &UISlicedProgress::SetFill), to, duration);
 }
 
 void UISlicedProgress::KillFill() {

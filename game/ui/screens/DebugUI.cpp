@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
+#include "engine/core/WeakBind.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -252,10 +253,8 @@ void DebugUI::AddWorldEntries() {
 }
 
 void DebugUI::AddBoxEntries() {
-  engine::Ref<DebugUI> self = this;
-  CreateToggle(itemList.get(), "Force Specific Box", GameManager::forceSpecificBox(), [self](bool on) {
-    if (self) self->OnForceSpecificBoxChanged(on);
-  });
+  CreateToggle(itemList.get(), "Force Specific Box", GameManager::forceSpecificBox(),
+               engine::WeakBind(this, &DebugUI::OnForceSpecificBoxChanged));
   if (GameManager::forceSpecificBox()) {
     CreateLeftRightButton(BoxLabel(), kCyan, [] { StepForcedBox(-1); }, [] { StepForcedBox(1); },
                           [](engine::GameObject* entry) { SetLabel(entry, BoxLabel()); });
@@ -267,13 +266,8 @@ void DebugUI::AddBoxEntries() {
 }
 
 void DebugUI::AddScreenEntries() {
-  engine::Ref<DebugUI> self = this;
-  CreateButton("Open Weapon Shop", kWhite, [self] {
-    if (self) self->OpenWeaponShop();
-  });
-  CreateButton("Open Inventory", kGray, [self] {
-    if (self) self->OpenInventory();
-  });
+  CreateButton("Open Weapon Shop", kWhite, engine::WeakBind(this, &DebugUI::OpenWeaponShop));
+  CreateButton("Open Inventory", kGray, engine::WeakBind(this, &DebugUI::OpenInventory));
   CreateButton("Reset Loadout", kCyan, [] {
     if (SaveData* save = Save()) save->ResetLoadout();
     GameManager::RestartScene();

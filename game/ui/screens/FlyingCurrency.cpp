@@ -8,6 +8,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/WeakBind.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -153,7 +154,6 @@ void FlyingCurrency::AnimateSpawnUIInRect(float factor, float timeScale) {
     StartFlying();
     return;
   }
-  engine::Ref<FlyingCurrency> self = this;
   engine::tween::NewSequence()
       .Append(engine::tween::Scale(*visual, startScale * factor, 0.2f)
                   .From(engine::Vector3(0))
@@ -162,9 +162,7 @@ void FlyingCurrency::AnimateSpawnUIInRect(float factor, float timeScale) {
       .SetUpdate(true)
       .SetTimeScale(timeScale)
       .SetTarget(visual.get())
-      .OnComplete([self] {
-        if (self) self->StartFlying();
-      });
+      .OnComplete(engine::WeakBind(this, &FlyingCurrency::StartFlying));
 }
 
 void FlyingCurrency::StartFlying() {

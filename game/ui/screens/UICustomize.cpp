@@ -1,6 +1,7 @@
 #include "game/ui/screens/UICustomize.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/WeakBind.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -67,10 +68,7 @@ void UICustomize::SetupTab(UITab& tab) {
     tab.Init();
     tab.Toggle(false);
   }
-  engine::Ref<UICustomize> self = this;
-  tab.onActivate.AddListener([self] {
-    if (self) self->RefreshBuyButtons();
-  });
+  tab.onActivate.AddListener(engine::WeakBind(this, &UICustomize::RefreshBuyButtons));
 }
 
 template <class TCell>
@@ -82,13 +80,8 @@ void UICustomize::AddCell(const PrefabRef& prefab, engine::Transform* parent, st
   UICell* cell = go ? go->GetComponent<TCell>() : nullptr;
   if (!cell) return;
   list.push_back(cell);
-  engine::Ref<UICustomize> self = this;
-  cell->OnSelect = [self](UICell* c) {
-    if (self) self->OnCellSelected(c);
-  };
-  cell->OnActivate = [self](UICell* c) {
-    if (self) self->OnCellActivated(c);
-  };
+  cell->OnSelect = engine::WeakBind(this, &UICustomize::OnCellSelected);
+  cell->OnActivate = engine::WeakBind(this, &UICustomize::OnCellActivated);
   cell->Setup(id);
 }
 
@@ -221,7 +214,6 @@ void UICustomize::BuildSlingshotPreview(int type) {
 }
 
 void UICustomize::AnimateIn() {
-  engine::Ref<UICustomize> self = this;
   tw::TweenSequence sequence = tw::NewSequence();
   sequence.SetTarget(this).SetUpdate(true);
   if (ropeHolder) {
@@ -237,9 +229,7 @@ void UICustomize::AnimateIn() {
     ropeHolder->SetLocalPosition({p.x, kRopeHidden, p.z});
     sequence.Append(tw::LocalMoveY(*ropeHolder, kRopeShown, 0.35f).SetEase(tw::Ease::OutBack));
   }
-  sequence.AppendCallback([self] {
-    if (self) self->SwingRope();
-  });
+  sequence.AppendCallback(engine::WeakBind(this, &UICustomize::SwingRope));
 }
 
 void UICustomize::SwingRope() {
@@ -251,14 +241,11 @@ void UICustomize::SwingRope() {
 }
 
 void UICustomize::Exit() {
-  engine::Ref<UICustomize> self = this;
   tw::TweenSequence sequence = tw::NewSequence();
   sequence.SetTarget(this).SetUpdate(true);
   if (upperPanel) sequence.Append(tw::AnchorPosX(*upperPanel, OffscreenLeft(upperPanel.get()), 0.175f));
   if (lowerPanel) sequence.Append(tw::AnchorPosY(*lowerPanel, kLowerPanelHidden, 0.2f).SetEase(tw::Ease::InBack));
-  sequence.AppendCallback([self] {
-    if (self) self->CloseCustomize();
-  });
+  sequence.AppendCallback(engine::WeakBind(this, &UICustomize::CloseCustomize));
 }
 
 void UICustomize::CloseCustomize() {

@@ -8,6 +8,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WeakBind.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
@@ -284,13 +285,7 @@ void UIGameplay::ShowGunsList(bool show) {
   engine::tween::AnchorPosY(*list, show ? kGunsListShownY : kGunsListHiddenY, 0.2f);
   if (auto* group = list->GetComponent<engine::CanvasGroup>()) group->interactable = show;
   if (!show) {
-    engine::Ref<UIGameplay> self = this;
-    engine::tween::DelayedCall(
-        0.2f,
-        [self] {
-          if (self) self->HideGunsListObject();
-        },
-        true);
+    engine::tween::DelayedCall(0.2f, engine::WeakBind(this, &UIGameplay::HideGunsListObject), true);
   }
 }
 

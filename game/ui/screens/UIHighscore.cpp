@@ -4,6 +4,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/WeakBind.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenSequence.h"
 #include "engine/tween/Tweens.h"
@@ -95,11 +96,9 @@ void UIHighscore::ShowMultiplier() {
     multiplierText->transform()->SetLocalScale(engine::Vector3(0));
   }
   if (reached) {
-    engine::Ref<UIHighscore> self = this;
     // Bound to the banner, not the screen: the intro's kill of the screen's tweens must not fire it early.
-    tw::DelayedCall(1.0f, [self] {
-      if (self) self->ShowMultiplierBanner();
-    }, true).SetTarget(multiplierBanner ? static_cast<const engine::Object*>(multiplierBanner.get()) : this);
+    tw::DelayedCall(1.0f, engine::WeakBind(this, &UIHighscore::ShowMultiplierBanner), true)
+        .SetTarget(multiplierBanner ? static_cast<const engine::Object*>(multiplierBanner.get()) : this);
     if (MultiplierVisual* tile = level->GetMultiplierVisualFromCurrentMultiplier(); tile && multiplierText)
       multiplierText->color = tile->ActiveColor();
   }
@@ -108,7 +107,6 @@ void UIHighscore::ShowMultiplier() {
     return;
   }
   const int base = BaseReward();
-  engine::Ref<UIHighscore> self = this;
   // The count-up waits in game time: 1 s, the count over 1 s, 0.25 s, then the claim buttons.
   tw::TweenSequence seq = tw::NewSequence();
   seq.SetTarget(rewardValueText ? static_cast<const engine::Object*>(rewardValueText.get()) : this);
@@ -125,9 +123,7 @@ void UIHighscore::ShowMultiplier() {
     seq.AppendInterval(1);
   }
   seq.AppendInterval(0.25f);
-  seq.AppendCallback([self] {
-    if (self) self->DecideAdClaim();
-  });
+  seq.AppendCallback(engine::WeakBind(this, &UIHighscore::DecideAdClaim));
 }
 
 void UIHighscore::ShowMultiplierBanner() {
@@ -170,13 +166,7 @@ void UIHighscore::SetupClaimButtons() {
   }
   if (adClaimBtn) {
     adClaimBtn->gameObject()->SetActive(true);
-    engine::Ref<UIHighscore> self = this;
-    adClaimBtn->Setup(
-        kClaimPlacement,
-        [self] {
-          if (self) self->ClaimX5();
-        },
-        nullptr, 10);
+    adClaimBtn->Setup(kClaimPlacement, engine::WeakBind(this, &UIHighscore::ClaimX5), nullptr, 10);
     if (auto* button = adClaimBtn->GetComponent<engine::Button>()) button->SetInteractable(true);
   }
   if (noThanks) noThanks->SetActive(true);
@@ -229,10 +219,7 @@ void UIHighscore::FlyCoins(int amount) {
   GameResources* resources = SceneRefs::gameResources().get();
   UICurrencies* currencies = SceneRefs::uiCurrencies().get();
   UICurrency* counter = currencies ? currencies->GetCurrency(CurrencyType::Coins) : nullptr;
-  engine::Ref<UIHighscore> self = this;
-  auto done = [self] {
-    if (self) self->OnClaimFlightDone();
-  };
+  auto done = engine::WeakBind(this, &UIHighscore::OnClaimFlightDone);
   // Nothing to fly (no counter, no icon, nothing won): the screen still closes.
   if (!resources || !resources->flyingCoin || !counter || !rewardIcon || amount < 1) {
     done();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WeakBind.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -44,10 +45,7 @@ void UIInventoryCell::Setup(game::GunType gun) {
   if (engine::Button* b = button.get()) {
     b->onClick->RemoveAllListeners();
     b->SetInteractable(true);
-    engine::Ref<UIInventoryCell> self = this;
-    b->onClick->AddListener([self] {
-      if (self) self->OnClick();
-    });
+    b->onClick->AddListener(engine::WeakBind(this, &UIInventoryCell::OnClick));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WeakBind.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -36,10 +37,7 @@ void UILoadoutCell::MakeClickable() {
   b->onClick->RemoveAllListeners();
   b->SetInteractable(true);
   if (b->targetGraphic) b->targetGraphic->raycastTarget = true;
-  engine::Ref<UILoadoutCell> self = this;
-  b->onClick->AddListener([self] {
-    if (self) self->OnClick();
-  });
+  b->onClick->AddListener(engine::WeakBind(this, &UILoadoutCell::OnClick));
 }
 
 void UILoadoutCell::Setup(GunType gun) {

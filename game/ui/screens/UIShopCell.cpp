@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WeakBind.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -73,10 +74,7 @@ void UIShopCell::Setup(GunType gun) {
   if (engine::Button* b = button.get()) {
     b->onClick->RemoveAllListeners();
     b->SetInteractable(true);
-    engine::Ref<UIShopCell> self = this;
-    b->onClick->AddListener([self] {
-      if (self) self->OnClick();
-    });
+    b->onClick->AddListener(engine::WeakBind(this, &UIShopCell::OnClick));
   }
   if (nameText) nameText->text = data.name;
   if (Gun* model = CreateModel(*tmpl, weaponHolder.get(), "Shop")) {

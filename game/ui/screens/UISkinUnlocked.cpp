@@ -2,12 +2,13 @@
 
 #include "engine/core/Objects.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/WeakBind.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenSequence.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameResources.h"
@@ -32,14 +33,8 @@ void UISkinUnlocked::Setup(int skin) {
 }
 
 void UISkinUnlocked::SetupAdButton() {
-  engine::Ref<UISkinUnlocked> self = this;
   if (watchAdBtn) {
-    watchAdBtn->Setup(
-        kPlacement,
-        [self] {
-          if (self) self->OnSkinRewarded();
-        },
-        nullptr, 10);
+    watchAdBtn->Setup(kPlacement, engine::WeakBind(this, &UISkinUnlocked::OnSkinRewarded), nullptr, 10);
   }
   if (!panelAsButton) return;
   panelAsButton->SetInteractable(false);
@@ -79,7 +74,6 @@ void UISkinUnlocked::ShowSkin() {
 }
 
 void UISkinUnlocked::AnimateIn() {
-  engine::Ref<UISkinUnlocked> self = this;
   tw::TweenSequence sequence = tw::NewSequence();
   sequence.SetTarget(this);
   PrizeReveal::Append(sequence, previewHolder.get(), titleRibbon.get());
@@ -89,9 +83,7 @@ void UISkinUnlocked::AnimateIn() {
     ropeHolder->SetLocalPosition({p.x, 1645, p.z});
     sequence.Append(tw::LocalMoveY(*ropeHolder, 955, 0.35f).SetEase(tw::Ease::OutBack));
   }
-  sequence.AppendCallback([self] {
-    if (self) self->EnableButtons();
-  });
+  sequence.AppendCallback(engine::WeakBind(this, &UISkinUnlocked::EnableButtons));
 }
 
 void UISkinUnlocked::EnableButtons() {

@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/WeakBind.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -34,13 +35,7 @@ namespace tw = engine::tween;
 void UISlotMachineReward::Show() {
   UIPanel::Show();
   if (spunAgain || !spinAgainButton) return;
-  engine::Ref<UISlotMachineReward> self = this;
-  spinAgainButton->Setup(
-      kSpinAgainPlacement,
-      [self] {
-        if (self) self->SpinAgain();
-      },
-      nullptr, 10);
+  spinAgainButton->Setup(kSpinAgainPlacement, engine::WeakBind(this, &UISlotMachineReward::SpinAgain), nullptr, 10);
 }
 
 void UISlotMachineReward::SpinAgain() {

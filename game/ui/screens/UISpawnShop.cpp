@@ -11,6 +11,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
+#include "engine/core/WeakBind.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -192,7 +193,6 @@ void UISpawnShop::BuildShop() {
 void UISpawnShop::CreateCells() {
   SaveData* save = GameManager::saveData();
   std::vector<SpawnableType> candidates = save ? save->unlocks.GetUnlockedSpawnables() : std::vector<SpawnableType>{};
-  engine::Ref<UISpawnShop> self = this;
   for (int n = 0; n < kOffers; ++n) {
     if (candidates.empty()) {
       engine::Log::Error("Not enough spawnables in resources");
@@ -205,9 +205,7 @@ void UISpawnShop::CreateCells() {
     if (!cell) continue;
     cells.push_back(cell);
     cell->Setup(type, false);
-    cell->onSelect = [self](UISpawnCell* c) {
-      if (self) self->SelectCell(c);
-    };
+    cell->onSelect = engine::WeakBind(this, &UISpawnShop::SelectCell);
   }
 }
 
@@ -259,26 +257,16 @@ void UISpawnShop::GrantThrowRewards() {
 void UISpawnShop::SetupAdButtons() {
   SaveData* save = GameManager::saveData();
   const RemoteGameConfig& config = Kelvora::remoteConfig();
-  engine::Ref<UISpawnShop> self = this;
   if (save && save->multiple_spawnables_reward_count_available < config.multiple_spawnables_reward_count_available) {
     if (adBuildButton)
-      adBuildButton->Setup(
-          kMultiBuildPlacement,
-          [self] {
-            if (self) self->OnWatchAdMultiBuild();
-          },
-          nullptr, 10);
+      adBuildButton->Setup(kMultiBuildPlacement, engine::WeakBind(this, &UISpawnShop::OnWatchAdMultiBuild), nullptr,
+                           10);
   } else if (ButtonInteraction* interaction = InteractionOf(adBuildButton.get())) {
     interaction->Set(false, true, "NOT POSSIBLE TO BUILD");
   }
   if (config.watch_ad_hammer_enabled == 1 && adRewardButton) {
     adRewardButton->gameObject()->SetActive(true);
-    adRewardButton->Setup(
-        kHammersPlacement,
-        [self] {
-          if (self) self->OnWatchAdHammers();
-        },
-        nullptr, 10);
+    adRewardButton->Setup(kHammersPlacement, engine::WeakBind(this, &UISpawnShop::OnWatchAdHammers), nullptr, 10);
     if (rewardHammerAmount) rewardHammerAmount->text = engine::Format("+{0}", config.watch_ad_hammer_reward);
   }
 }
@@ -288,10 +276,10 @@ void UISpawnShop::AnimateIn() {
     SelectFirstCell();
     return;
   }
-  engine::Ref<UISpawnShop> self = this;
-  tw::AnchorPosY(*panel, kShownY, 0.3f).From(kHiddenY).SetEase(tw::Ease::OutBack).OnComplete([self] {
-    if (self) self->SelectFirstCell();
-  });
+  tw::AnchorPosY(*panel, kShownY, 0.3f)
+      .From(kHiddenY)
+      .SetEase(tw::Ease::OutBack)
+      .OnComplete(engine::WeakBind(this, &UISpawnShop::SelectFirstCell));
 }
 
 void UISpawnShop::SelectFirstCell() {
@@ -405,22 +393,15 @@ void UISpawnShop::Place() {
   if (selectedCell) selectedCell->SetGrayscale(true);
   SetBuildButtonsIdle();
   GameResources* resources = SceneRefs::gameResources().get();
-  engine::Ref<UISpawnShop> self = this;
   FlyingCurrency::FlyRectToPoint(
       resources ? resources->flyingHammer.get() : nullptr, selectedCell ? selectedCell->GetPrice() : 0,
       hammerCurrency ? hammerCurrency->Icon() : nullptr, ToViewport(holderPosition + Vector3(1, 0, 0)), nullptr,
-      [self] {
-        if (self) self->OnHammersArrived();
-      },
-      0, kMaxIcons, 1, -1, 0);
+      engine::WeakBind(this, &UISpawnShop::OnHammersArrived), 0, kMaxIcons, 1, -1, 0);
   ExitLater();
 }
 
 void UISpawnShop::ExitLater() {
-  engine::Ref<UISpawnShop> self = this;
-  tw::DelayedCall(kExitDelay, [self] {
-    if (self) self->Exit();
-  }, true).SetTarget(this);
+  tw::DelayedCall(kExitDelay, engine::WeakBind(this, &UISpawnShop::Exit), true).SetTarget(this);
 }
 
 void UISpawnShop::OnHammersArrived() {
@@ -515,17 +496,13 @@ void UISpawnShop::GrantAdHammers() {
   if (selectedCell && !isPlacing) UpdateBuildButtons(selectedCell.get());
   GameResources* resources = SceneRefs::gameResources().get();
   engine::Ref<UICurrency> target = hammerCurrency;
-  engine::Ref<UISpawnShop> self = this;
   FlyingCurrency::FlyRectToRect(
       resources ? resources->flyingHammer.get() : nullptr, reward,
       rewardHammerAmount ? rewardHammerAmount->rectTransform() : nullptr, target ? target->Icon() : nullptr,
       [target](int n) {
         if (target) target->Add(n);
       },
-      [self] {
-        if (self) self->HideAdHammersButton();
-      },
-      0, kMaxIcons, -1);
+      engine::WeakBind(this, &UISpawnShop::HideAdHammersButton), 0, kMaxIcons, -1);
 }
 
 void UISpawnShop::HideAdHammersButton() {
@@ -553,12 +530,7 @@ void UISpawnShop::ShowSkinProgress(float delay) {
     rect->SetAnchoredPosition({1.5f * GameUtils::CanvasWidth(rect), y});
     tw::AnchorPosX(*rect, 0, 0.25f).SetEase(tw::Ease::OutBack, 0.5f).SetDelay(delay);
   }
-  engine::Ref<UISpawnShop> self = this;
-  const bool due = unlockProgress->ShowUnlockProgress(
-      [self] {
-        if (self) self->OnSkinProgressDone();
-      },
-      delay);
+  const bool due = unlockProgress->ShowUnlockProgress(engine::WeakBind(this, &UISpawnShop::OnSkinProgressDone), delay);
   if (!due) return;
   skinUnlockPending = true;
   nextSkinId = save->unlocks.GetNextSkinToUnlock();
@@ -573,10 +545,7 @@ void UISpawnShop::OnSkinProgressDone() {
     OnSkinUnlockedClosed();
     return;
   }
-  engine::Ref<UISpawnShop> self = this;
-  reward->onClose = [self] {
-    if (self) self->OnSkinUnlockedClosed();
-  };
+  reward->onClose = engine::WeakBind(this, &UISpawnShop::OnSkinUnlockedClosed);
   ui->Show(PanelType::SkinUnlocked);
   reward->Setup(nextSkinId);
 }
@@ -612,10 +581,9 @@ void UISpawnShop::Exit() {
     Hide();
     return;
   }
-  engine::Ref<UISpawnShop> self = this;
-  tw::AnchorPosY(*panel, kHiddenY, 0.2f).SetEase(tw::Ease::InBack).OnComplete([self] {
-    if (self) self->Hide();
-  });
+  tw::AnchorPosY(*panel, kHiddenY, 0.2f)
+      .SetEase(tw::Ease::InBack)
+      .OnComplete(engine::WeakBind(this, &UISpawnShop::Hide));
 }
 
 }  // namespace game

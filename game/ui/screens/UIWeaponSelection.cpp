@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WeakBind.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Ease.h"
@@ -75,17 +76,12 @@ void UIWeaponSelection::FillInventory() {
   if (!save || !uiInventoryCellPrefab) return;
   std::vector<GunType> owned;
   for (const auto& [type, unused] : save->unlocks.gunUnlocks) owned.push_back(type);
-  engine::Ref<UIWeaponSelection> self = this;
   for (GunType type : GunsSortedByRarity(owned)) {
     auto* cell = engine::InstantiateAs<UIInventoryCell>(*uiInventoryCellPrefab, inventory.get());
     if (!cell) continue;
     cell->Setup(type);
-    cell->onSelect = [self](GunType g) {
-      if (self) self->SetSelected(g);
-    };
-    cell->onEquip = [self](GunType g) {
-      if (self) self->OfferEquip(g);
-    };
+    cell->onSelect = engine::WeakBind(this, &UIWeaponSelection::SetSelected);
+    cell->onEquip = engine::WeakBind(this, &UIWeaponSelection::OfferEquip);
     inventoryCells.push_back(cell);
   }
 }
@@ -96,15 +92,12 @@ void UIWeaponSelection::FillLoadout() {
   loadoutCells.clear();
   SaveData* save = GameManager::saveData();
   if (!save || !uiLoadoutCellPrefab) return;
-  engine::Ref<UIWeaponSelection> self = this;
   const int slots = Kelvora::remoteConfig().loadout_size;
   for (int i = 0; i < slots; ++i) {
     auto* cell = engine::InstantiateAs<UILoadoutCell>(*uiLoadoutCellPrefab, loadout.get());
     if (!cell) continue;
     loadoutCells.push_back(cell);
-    cell->onSelect = [self](GunType g) {
-      if (self) self->SetSelected(g);
-    };
+    cell->onSelect = engine::WeakBind(this, &UIWeaponSelection::SetSelected);
     cell->SetWeaponSelection(this);
     if (i < static_cast<int>(save->loadout.size())) {
       const int gun = save->loadout[static_cast<size_t>(i)];

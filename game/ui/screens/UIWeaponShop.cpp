@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WeakBind.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
@@ -65,14 +66,11 @@ void UIWeaponShop::FillShop() {
     if (!save->unlocks.IsGunUnlocked(static_cast<GunType>(type))) locked.push_back(static_cast<GunType>(type));
   locked = GunsSortedByRarity(locked);
   for (GunType type : locked) engine::Log::Info(std::to_string(static_cast<int>(type)));
-  engine::Ref<UIWeaponShop> self = this;
   for (GunType type : locked) {
     if (save->unlocks.IsGunUnlocked(type) || !cellPrefab) continue;
     auto* cell = engine::InstantiateAs<UIShopCell>(*cellPrefab, gunsList.get());
     if (!cell) continue;
-    cell->onCellClosed = [self] {
-      if (self) self->ExitCheck();
-    };
+    cell->onCellClosed = engine::WeakBind(this, &UIWeaponShop::ExitCheck);
     cell->Setup(type);
   }
 }
@@ -80,13 +78,7 @@ void UIWeaponShop::FillShop() {
 void UIWeaponShop::SetupAdButton() {
   const int reward = Kelvora::remoteConfig().weapon_shop_ad_reward_amount;
   if (WatchAdButton* ad = adButton.get()) {
-    engine::Ref<UIWeaponShop> self = this;
-    ad->Setup(
-        kCashPlacement,
-        [self] {
-          if (self) self->OnWatchAdCash();
-        },
-        nullptr, 10);
+    ad->Setup(kCashPlacement, engine::WeakBind(this, &UIWeaponShop::OnWatchAdCash), nullptr, 10);
   }
   if (rewardAmount) rewardAmount->text = engine::Format("+{0}", reward);
 }
@@ -156,13 +148,10 @@ void UIWeaponShop::Exit() {
     return;
   }
   engine::tween::Kill(p);
-  engine::Ref<UIWeaponShop> self = this;
   engine::tween::AnchorPosY(*p, -PanelHeight(), 0.25f)
       .SetEase(Ease::InBack)
       .SetUpdate(true)
-      .OnComplete([self] {
-        if (self) self->CloseWeaponShop();
-      });
+      .OnComplete(engine::WeakBind(this, &UIWeaponShop::CloseWeaponShop));
 }
 
 void UIWeaponShop::CloseWeaponShop() {
@@ -172,15 +161,9 @@ void UIWeaponShop::CloseWeaponShop() {
 
 void UIWeaponShop::ExitCheck() {
   if (!gunsList) return;
-  engine::Ref<UIWeaponShop> self = this;
   for (engine::Transform* child : gunsList->children()) {
     if (child->gameObject()->activeSelf()) break;
-    engine::tween::DelayedCall(
-        0.25f,
-        [self] {
-          if (self) self->Exit();
-        },
-        true);
+    engine::tween::DelayedCall(0.25f, engine::WeakBind(this, &UIWeaponShop::Exit), true);
   }
 }
 

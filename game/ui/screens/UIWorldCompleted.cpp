@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Format.h"
+#include "engine/core/WeakBind.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenSequence.h"
 #include "engine/tween/Tweens.h"
@@ -106,12 +107,8 @@ void UIWorldCompleted::FlyCoins(int amount) {
   UICurrencies* currencies = SceneRefs::uiCurrencies().get();
   UICurrency* counter = currencies ? currencies->GetCurrency(CurrencyType::Coins) : nullptr;
   if (!resources || !counter) return;
-  engine::Ref<UIWorldCompleted> self = this;
   FlyingCurrency::FlyRectToRect(resources->flyingCoin.get(), amount, coins.get(), counter->Icon(),
-                                [self](int n) {
-                                  if (self) self->OnCoinLanded(n);
-                                },
-                                nullptr, 0, kMaxCoinIcons, -1);
+                                engine::WeakBind(this, &UIWorldCompleted::OnCoinLanded), nullptr, 0, kMaxCoinIcons, -1);
 }
 
 void UIWorldCompleted::OnCoinLanded(int amount) {

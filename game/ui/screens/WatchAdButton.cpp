@@ -1,5 +1,6 @@
 #include "game/ui/screens/WatchAdButton.h"
 
+#include "engine/core/WeakBind.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -26,10 +27,7 @@ bool WatchAdButton::Setup(const std::string& placementName, std::function<void()
   yoyo = GetComponentInChildren<YoYoButton>();
   button = GetComponent<engine::Button>();
   if (engine::Button* b = button.get()) {
-    engine::Ref<WatchAdButton> self = this;
-    b->onClick->AddListener([self] {
-      if (self) self->OnClick();
-    });
+    b->onClick->AddListener(engine::WeakBind(this, &WatchAdButton::OnClick));
   }
   timer = GetComponentInChildren<ButtonTimer>(true);
   if (timer) RefreshState();
@@ -39,12 +37,9 @@ bool WatchAdButton::Setup(const std::string& placementName, std::function<void()
 
 void WatchAdButton::OnClick() {
   if (!IsAdAvailable()) return;
-  engine::Ref<WatchAdButton> self = this;
   // The ad may outlive this screen (a scene reload behind it): the answer is
   // dropped when the button has gone.
-  GameManager::ShowRewarded(placement, [self](bool success) {
-    if (self) self->OnAdResult(success);
-  });
+  GameManager::ShowRewarded(placement, engine::WeakBind(this, &WatchAdButton::OnAdResult));
 }
 
 bool WatchAdButton::IsAdAvailable() const {
@@ -54,10 +49,7 @@ bool WatchAdButton::IsAdAvailable() const {
 void WatchAdButton::SetTimer(float seconds) {
   ButtonTimer* t = timer.get();
   if (!t) return;
-  engine::Ref<WatchAdButton> self = this;
-  t->SetWatch(seconds, kRefreshInterval, [self] {
-    if (self) self->RefreshState();
-  });
+  t->SetWatch(seconds, kRefreshInterval, engine::WeakBind(this, &WatchAdButton::RefreshState));
 }
 
 void WatchAdButton::Recheck(int seconds) {
