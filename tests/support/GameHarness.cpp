@@ -1,9 +1,13 @@
 #include "support/GameHarness.h"
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
 #include "game/content/GameScenes.h"
 #include "game/core/Gameplay.h"
+#include "game/core/LevelController.h"
+#include "game/core/SceneRefs.h"
 #include "game/publishing/Kelvora.h"
 
 namespace testing_support {
@@ -25,6 +29,16 @@ int GameHarness::StepUntilPlaying(int maxFrames) {
     Step();
   }
   return -1;
+}
+
+}  // namespace testing_support
+
+namespace testing_support {
+
+game::BoxController* GameHarness::BootToLauncherImpl() {
+  EXPECT_GE(StepUntilPlaying(), 0);
+  game::LevelController* level = game::SceneRefs::levelController().get();
+  return level ? level->BoxController() : nullptr;
 }
 
 }  // namespace testing_support

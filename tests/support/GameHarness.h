@@ -4,6 +4,10 @@
 
 #include "support/EngineHarness.h"
 
+namespace game {
+class BoxController;
+}
+
 namespace testing_support {
 
 // Boots the whole game headless, as the app does, and records scene loads.
@@ -14,8 +18,17 @@ class GameHarness : public EngineHarness {
 
   // Frames until the game scene's start-up has reached Playing; -1 if it never does.
   int StepUntilPlaying(int maxFrames = 2000);
+  // Boots to Playing and hands back the scene's launcher as an `L` (null when the
+  // game never gets there or runs another launcher).
+  template <class L = game::BoxController>
+  L* BootToLauncher() {
+    return dynamic_cast<L*>(BootToLauncherImpl());
+  }
   std::vector<std::string> scenesLoaded;
   std::vector<int> sceneLoadFrames;
+
+ private:
+  game::BoxController* BootToLauncherImpl();
 };
 
 }  // namespace testing_support

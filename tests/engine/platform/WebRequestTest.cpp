@@ -2,7 +2,7 @@
 // harness's manual clock.
 #include <gtest/gtest.h>
 
-#include "engine/platform/FakeHttpTransport.h"
+#include "support/FakeHttpTransport.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/WebRequest.h"
 #include "support/EngineHarness.h"

@@ -8,9 +8,9 @@
 #include "engine/services/DesktopPublisherLibrary.h"
 #include "engine/services/HapticsPlugin.h"
 #include "engine/services/LocalAttribution.h"
-#include "engine/services/ScriptedAttribution.h"
-#include "engine/services/ScriptedHaptics.h"
-#include "engine/services/ScriptedPublisherLibrary.h"
+#include "support/ScriptedAttribution.h"
+#include "support/ScriptedHaptics.h"
+#include "support/ScriptedPublisherLibrary.h"
 #include "support/EngineHarness.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // the real frame loop.
 #include <gtest/gtest.h>
 
-#include "engine/services/ScriptedAdMediation.h"
+#include "support/ScriptedAdMediation.h"
 #include "support/EngineHarness.h"
 #include "support/LogCapture.h"
 

@@ -1,7 +1,7 @@
 // Haptic ticks: only when the device supports them and the player's switch is on.
 #include <gtest/gtest.h>
 
-#include "engine/services/ScriptedHaptics.h"
+#include "support/ScriptedHaptics.h"
 #include "game/audio/TapticEngine.h"
 #include "game/core/GameManager.h"
 #include "support/EngineHarness.h"

@@ -26,15 +26,12 @@
 #include "game/physics/BoxWithDoors.h"
 #include "game/physics/CraneLauncher.h"
 #include "game/publishing/Kelvora.h"
-#include "CraneTestSupport.h"
 #include "support/GameHarness.h"
 
 using namespace game;
 using testing_support::GameHarness;
 
 namespace {
-
-using crane_test::BootCrane;
 
 // A touch of `other` at `at`, as the physics reports it to the box.
 void Touch(Box& box, engine::Collider& other, const engine::Vector3& at) {
@@ -70,7 +67,7 @@ struct FlyingBox {
 
 TEST(BoxInFlight, HeldBoxKeepsNoBookkeepingAndIgnoresCollisions) {
   GameHarness h;
-  CraneLauncher* crane = BootCrane(h);
+  CraneLauncher* crane = h.BootToLauncher<CraneLauncher>();
   ASSERT_NE(crane, nullptr);
   Box* box = crane->GetBox();
   ASSERT_TRUE(box->held);
@@ -88,7 +85,7 @@ TEST(BoxInFlight, HeldBoxKeepsNoBookkeepingAndIgnoresCollisions) {
 
 TEST(BoxInFlight, TrailDistanceCountsForwardTravelAndFallingAndShowsThePiecesItHasEarned) {
   GameHarness h;
-  FlyingBox f{BootCrane(h)};
+  FlyingBox f{h.BootToLauncher<CraneLauncher>()};
   ASSERT_NE(f.crane, nullptr);
   f.Launch();
   const float dt = engine::Time::fixedDeltaTime();
@@ -121,7 +118,7 @@ TEST(BoxInFlight, TrailDistanceCountsForwardTravelAndFallingAndShowsThePiecesItH
 
 TEST(BoxInFlight, HighFlightEndsOnTheRoadWithAKickOnlyWhenSlowerThanTheLimit) {
   GameHarness h;
-  FlyingBox f{BootCrane(h)};
+  FlyingBox f{h.BootToLauncher<CraneLauncher>()};
   ASSERT_NE(f.crane, nullptr);
   f.Launch();
   const float limit = Kelvora::remoteConfig().box_contact_limit;
@@ -157,7 +154,7 @@ TEST(BoxInFlight, HighFlightEndsOnTheRoadWithAKickOnlyWhenSlowerThanTheLimit) {
 
 TEST(BoxInFlight, LandingEffectsPlayFromTheirDistancesAndTheLandingResetsTheTrail) {
   GameHarness h;
-  FlyingBox f{BootCrane(h)};
+  FlyingBox f{h.BootToLauncher<CraneLauncher>()};
   ASSERT_NE(f.crane, nullptr);
   f.Launch();
   engine::Collider* road = Solid("Road", engine::Layers::Ground);
@@ -188,7 +185,7 @@ TEST(BoxInFlight, LandingEffectsPlayFromTheirDistancesAndTheLandingResetsTheTrai
 
 TEST(BoxInFlight, ExplodeLeavesAPuffPushesLooseObjectsHidesTheRopeAndShrinksTheBox) {
   GameHarness h;
-  FlyingBox f{BootCrane(h)};
+  FlyingBox f{h.BootToLauncher<CraneLauncher>()};
   ASSERT_NE(f.crane, nullptr);
   f.Launch();
   engine::GameObject* crate = engine::GameObject::Create("Crate");
@@ -249,7 +246,7 @@ TEST(BoxInFlight, DoorBoxSpillsEachDoorsContentsOnceThatDoorHasSwungOpen) {
 // an explosion of its own takes the first skin's.
 TEST(BoxSkin, SkinWithoutItsOwnModelDressesTheOrdinaryBox) {
   GameHarness h;
-  CraneLauncher* crane = BootCrane(h);
+  CraneLauncher* crane = h.BootToLauncher<CraneLauncher>();
   ASSERT_NE(crane, nullptr);
   auto texture = std::make_shared<engine::Texture2D>(2, 2);
   NamedTextures::Register("test_skin_texture", [texture] { return texture; });

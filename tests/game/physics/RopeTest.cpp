@@ -24,7 +24,6 @@
 #include "game/physics/CraneLauncher.h"
 #include "game/physics/Rope.h"
 #include "game/physics/RopeHook.h"
-#include "CraneTestSupport.h"
 #include "support/GameHarness.h"
 
 using namespace game;
@@ -33,11 +32,9 @@ using testing_support::GameHarness;
 
 namespace {
 
-using crane_test::BootCrane;
-
 TEST(CraneRope, EachBoxTemplateHangsFromTheRopeItNames) {
   GameHarness h;
-  CraneLauncher* crane = BootCrane(h);
+  CraneLauncher* crane = h.BootToLauncher<CraneLauncher>();
   ASSERT_NE(crane, nullptr);
   const size_t boxes = SceneRefs::gameResources()->Boxes.size();
   ASSERT_GE(boxes, 2u);
@@ -62,7 +59,7 @@ TEST(CraneRope, EachBoxTemplateHangsFromTheRopeItNames) {
 
 TEST(CraneRope, HookSparksWhileTheHeldBoxSwingsFastAndSparksOnTheRoad) {
   GameHarness h;
-  CraneLauncher* crane = BootCrane(h);
+  CraneLauncher* crane = h.BootToLauncher<CraneLauncher>();
   ASSERT_NE(crane, nullptr);
   ASSERT_TRUE(crane->hookSparks);
   engine::GameObject* sparks = crane->hookSparks->gameObject();

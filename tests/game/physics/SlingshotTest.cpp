@@ -26,6 +26,7 @@
 #include "game/publishing/Kelvora.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIPanel.h"
+#include "support/EventCounter.h"
 #include "support/GameHarness.h"
 
 using namespace game;
@@ -154,11 +155,9 @@ TEST(Slingshot, ReleaseThrowsTheBoxWithASpeedThatGrowsWithThePull) {
     Lift();
     EXPECT_FALSE(s->released);  // within 0.4 of the origin
     Drag(PixelsFor(*s, pulls[i] - engine::Vector2(-0.3f, 0)));
-    int launched = 0;
-    auto handle = GameEvents::boxLaunched() += [&] { ++launched; };
+    testing_support::EventCounter launched(GameEvents::boxLaunched());
     const int launches = GameManager::saveData()->launch_count;
     Lift();
-    GameEvents::boxLaunched() -= handle;
     ASSERT_TRUE(s->released);
     EXPECT_EQ(launched, 1);
     EXPECT_EQ(GameManager::saveData()->launch_count, launches + 1);
@@ -193,14 +192,12 @@ TEST(Slingshot, HoldingAtFullStretchShakesThenSnapsBackwards) {
     h.Step(30);
   }
   EXPECT_FALSE(s->released);
-  int failed = 0;
-  auto handle = GameEvents::throwFailed() += [&] { ++failed; };
+  testing_support::EventCounter failed(GameEvents::throwFailed());
   ASSERT_TRUE(h.StepUntil([&] { return s->released; }, 10));
   EXPECT_TRUE(s->torn);
   EXPECT_FALSE(s->fullStretch);
   EXPECT_LT(s->GetBoxRigidbody()->velocity().x, 0);  // backwards
   EXPECT_TRUE(h.StepUntil([&] { return failed > 0; }, 300));
-  GameEvents::throwFailed() -= handle;
 }
 
 TEST(Slingshot, LeavingFullStretchResetsTheHoldTime) {

@@ -19,6 +19,7 @@
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIPanel.h"
 #include "game/ui/screens/UISlotMachineReward.h"
+#include "support/EventCounter.h"
 #include "support/GameHarness.h"
 
 using namespace game;
@@ -63,8 +64,7 @@ TEST(ThrowClosing, ShortThrowShowsTheShopOnlyAboveTheMinimumAndReloadsAtTheNextL
     const float x = SceneRefs::levelController()->BoxController()->transform()->position().x + minimum + extra;
     CraneLauncher* crane = ParkBox(h, {x, 0.6f, 0});
     ASSERT_NE(crane, nullptr);
-    int failedLevels = 0;
-    auto handle = GameEvents::levelFailed() += [&] { ++failedLevels; };
+    testing_support::EventCounter failedLevels(GameEvents::levelFailed());
     engine::Ref<LevelController> first = SceneRefs::levelController().get();
     ASSERT_TRUE(h.StepUntil([&] { return failedLevels > 0; }, 600));
     if (extra > 0) {
@@ -91,8 +91,7 @@ TEST(ThrowClosing, LastMultiplierWaitsForThePrizeScreenThenFinishesTheWorld) {
   CraneLauncher* crane = ParkBox(h, {centre.x, 0.6f, 0});
   ASSERT_NE(crane, nullptr);
   level->currentFinishMultiplier = level->maxFinishMultiplier;
-  int completed = 0;
-  auto handle = GameEvents::levelCompleted() += [&] { ++completed; };
+  testing_support::EventCounter completed(GameEvents::levelCompleted());
   engine::Ref<LevelController> first = level;
   ASSERT_TRUE(h.StepUntil([] { return Open(PanelType::SlotMachineUnlock); }, 600));
   h.Step(60);
@@ -106,7 +105,6 @@ TEST(ThrowClosing, LastMultiplierWaitsForThePrizeScreenThenFinishesTheWorld) {
   ASSERT_TRUE(h.StepUntil([&] { return !first && SceneRefs::levelController(); }, 600));
   EXPECT_EQ(GameManager::saveData()->world, 2);
   EXPECT_EQ(GameManager::saveData()->launch_count, 0);
-  GameEvents::levelCompleted() -= handle;
 }
 
 namespace {

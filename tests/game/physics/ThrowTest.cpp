@@ -20,15 +20,13 @@
 #include "game/content/WorldPrefabs.h"
 #include "game/publishing/Kelvora.h"
 #include "game/ui/screens/WorldTextHelper.h"
-#include "CraneTestSupport.h"
+#include "support/EventCounter.h"
 #include "support/GameHarness.h"
 
 using namespace game;
 using testing_support::GameHarness;
 
 namespace {
-
-using crane_test::BootCrane;
 
 // Releases the box and holds it kinematic at `offset` from the launcher, so the
 // stop tests decide exactly where it rests.
@@ -38,14 +36,6 @@ void ReleaseAndHold(CraneLauncher& crane, const engine::Vector3& offset) {
   body->SetIsKinematic(true);
   body->SetPosition(crane.transform()->position() * engine::Vector3(1, 0, 0) + offset);
 }
-
-struct Counter {
-  int count = 0;
-  engine::Event<>& event;
-  engine::Event<>::Handle handle;
-  explicit Counter(engine::Event<>& e) : event(e) { handle = e += [this] { ++count; }; }
-  ~Counter() { event -= handle; }
-};
 
 }  // namespace
 
@@ -66,7 +56,7 @@ TEST(Throw, DistanceTextAndTornElement) {
 
 TEST(Throw, BoxHangsOnTheRopeAndOneBigHitReleasesItOnce) {
   GameHarness h;
-  CraneLauncher* crane = BootCrane(h);
+  CraneLauncher* crane = h.BootToLauncher<CraneLauncher>();
   ASSERT_NE(crane, nullptr);
   ASSERT_NE(crane->GetBox(), nullptr);
   EXPECT_EQ(crane->health, 20);
@@ -74,13 +64,13 @@ TEST(Throw, BoxHangsOnTheRopeAndOneBigHitReleasesItOnce) {
   // Held by the rope: the box has not fallen to the road.
   EXPECT_GT(crane->GetBoxRigidbody()->position().y, 4.0f);
   const int elements = crane->rope->elementCount();
-  Counter launched(GameEvents::boxLaunched());
+  testing_support::EventCounter launched(GameEvents::boxLaunched());
   crane->ReceiveDamage(25, engine::Vector3(0));
   EXPECT_EQ(crane->health, 0);
   EXPECT_TRUE(crane->detached);
   EXPECT_EQ(crane->rope->elementCount(), elements - 1);
   crane->ReceiveDamage(25, engine::Vector3(0));
-  EXPECT_EQ(launched.count, 1);
+  EXPECT_EQ(launched.count(), 1);
   EXPECT_EQ(GameManager::saveData()->launch_count, 1);
   // Free: it falls.
   h.Step(30);
@@ -90,7 +80,7 @@ TEST(Throw, BoxHangsOnTheRopeAndOneBigHitReleasesItOnce) {
 // The skip-level offer drops the box past the start of the finish tiles.
 TEST(Throw, SkipLevelPlacesTheBoxOnTheFinishTiles) {
   GameHarness h;
-  CraneLauncher* crane = BootCrane(h);
+  CraneLauncher* crane = h.BootToLauncher<CraneLauncher>();
   ASSERT_NE(crane, nullptr);
   LevelController* level = SceneRefs::levelController().get();
   crane->DebugDetachAndPunch();
@@ -105,7 +95,7 @@ TEST(Throw, SkipLevelPlacesTheBoxOnTheFinishTiles) {
 TEST(Throw, LaunchTorqueOnlyWhenPositive) {
   for (float torque : {5.0f, 0.0f}) {
     GameHarness h;
-    CraneLauncher* crane = BootCrane(h);
+    CraneLauncher* crane = h.BootToLauncher<CraneLauncher>();
     ASSERT_NE(crane, nullptr);
     Kelvora::remoteConfig().box_launch_torque = torque;
     engine::Rigidbody* body = crane->GetBoxRigidbody();
@@ -123,17 +113,17 @@ TEST(Throw, LaunchTorqueOnlyWhenPositive) {
 
 TEST(Throw, BoxNeverGoesBelowXOneAndFallingBehindFailsOnceThenRespawnsAtTimeScaleZero) {
   GameHarness h;
-  CraneLauncher* crane = BootCrane(h);
+  CraneLauncher* crane = h.BootToLauncher<CraneLauncher>();
   ASSERT_NE(crane, nullptr);
-  Counter failed(GameEvents::throwFailed());
+  testing_support::EventCounter failed(GameEvents::throwFailed());
   crane->Detach();
   engine::Rigidbody* body = crane->GetBoxRigidbody();
   body->SetPosition({-20, 3, 0});
   h.Step(1);
   EXPECT_GE(body->position().x, 1.0f);
-  EXPECT_EQ(failed.count, 1);
+  EXPECT_EQ(failed.count(), 1);
   h.Step(5);
-  EXPECT_EQ(failed.count, 1);
+  EXPECT_EQ(failed.count(), 1);
   GameManager::SetTimeScale(0);
   engine::Ref<CraneLauncher> old = crane;
   ASSERT_TRUE(h.StepUntil([&] { return !old; }, 200));
@@ -145,24 +135,24 @@ TEST(Throw, BoxNeverGoesBelowXOneAndFallingBehindFailsOnceThenRespawnsAtTimeScal
 
 TEST(Throw, StopRunsOnceAndTheStillnessTestFiresAfterTheStayTime) {
   GameHarness h;
-  CraneLauncher* crane = BootCrane(h);
+  CraneLauncher* crane = h.BootToLauncher<CraneLauncher>();
   ASSERT_NE(crane, nullptr);
-  Counter stopped(GameEvents::boxStopped());
+  testing_support::EventCounter stopped(GameEvents::boxStopped());
   ReleaseAndHold(*crane, {12.3f, 0.6f, 0});
   h.Step(1);  // moved: the distance is measured
   EXPECT_NEAR(crane->distance, 12.3f, 0.05f);
   EXPECT_EQ(SceneRefs::levelController()->currentDistanceThrown, crane->distance);
   // Still from here on: the stay time (1 s) is passed strictly, then the stop.
   int steps = 0;
-  while (stopped.count == 0 && steps < 200) {
+  while (stopped.count() == 0 && steps < 200) {
     h.Step(1, 0.02);
     ++steps;
   }
-  EXPECT_EQ(stopped.count, 1);
+  EXPECT_EQ(stopped.count(), 1);
   EXPECT_GE(steps, 50);
   EXPECT_LE(steps, 53);
   crane->OnBoxStopped();
-  EXPECT_EQ(stopped.count, 1);
+  EXPECT_EQ(stopped.count(), 1);
 }
 
 // Rest is judged over a stretch of time: a box resting up high, which the stop test
@@ -176,9 +166,9 @@ TEST(Throw, BoxThatStaysInOneSpotEndsItsThrowWhereverAndHoweverItRests) {
   };
   for (const Case& c : {Case{"resting high", 6, 0}, Case{"pinned and jittering", 0.6f, 0.1f}}) {
     GameHarness h;
-    CraneLauncher* crane = BootCrane(h);
+    CraneLauncher* crane = h.BootToLauncher<CraneLauncher>();
     ASSERT_NE(crane, nullptr);
-    Counter stopped(GameEvents::boxStopped());
+    testing_support::EventCounter stopped(GameEvents::boxStopped());
     ReleaseAndHold(*crane, {20, c.y, 0});
     engine::Rigidbody* body = crane->GetBoxRigidbody();
     const engine::Vector3 spot = body->position();
@@ -191,9 +181,9 @@ TEST(Throw, BoxThatStaysInOneSpotEndsItsThrowWhereverAndHoweverItRests) {
     step(2);
     const int steps = static_cast<int>(BoxController::kRestSeconds / 0.02f);
     step(steps - 5);
-    EXPECT_EQ(stopped.count, 0) << c.name;
+    EXPECT_EQ(stopped.count(), 0) << c.name;
     step(10);
-    EXPECT_EQ(stopped.count, 1) << c.name;
+    EXPECT_EQ(stopped.count(), 1) << c.name;
     EXPECT_NEAR(crane->distance, 20, 0.2f) << c.name;
   }
 }
@@ -208,7 +198,7 @@ TEST(Throw, BeyondTheFinishLineTheVergesCountAsTheFinish) {
   for (const Case& c : {Case{20, content::kTrackHalfWidth + 25, true}, Case{20, -content::kTrackHalfWidth - 25, true},
                         Case{20, 0, true}, Case{-5, content::kTrackHalfWidth + 25, false}}) {
     GameHarness h;
-    CraneLauncher* crane = BootCrane(h);
+    CraneLauncher* crane = h.BootToLauncher<CraneLauncher>();
     ASSERT_NE(crane, nullptr);
     LevelController* level = SceneRefs::levelController().get();
     crane->Detach();
@@ -225,30 +215,30 @@ TEST(Throw, BeyondTheFinishLineTheVergesCountAsTheFinish) {
 // distance it had before it fell.
 TEST(Throw, BoxOffTheRoadStopsOnTheVergeAndOneBelowTheWorldEndsTheThrow) {
   GameHarness h;
-  CraneLauncher* crane = BootCrane(h);
+  CraneLauncher* crane = h.BootToLauncher<CraneLauncher>();
   ASSERT_NE(crane, nullptr);
-  Counter stopped(GameEvents::boxStopped());
+  testing_support::EventCounter stopped(GameEvents::boxStopped());
   crane->Detach();
   engine::Rigidbody* body = crane->GetBoxRigidbody();
   const float x0 = crane->transform()->position().x;
   body->SetPosition({x0 + 15, 3, 18});
   body->SetVelocity({2, 0, 4});
-  ASSERT_TRUE(h.StepUntil([&] { return stopped.count > 0; }, 1200));
+  ASSERT_TRUE(h.StepUntil([&] { return stopped.count() > 0; }, 1200));
   EXPECT_GT(body->position().y, -1.0f);
   EXPECT_GT(body->position().z, 18.0f);
   h.Step(120);
 
   GameHarness h2;
-  crane = BootCrane(h2);
+  crane = h2.BootToLauncher<CraneLauncher>();
   ASSERT_NE(crane, nullptr);
-  Counter stopped2(GameEvents::boxStopped());
+  testing_support::EventCounter stopped2(GameEvents::boxStopped());
   ReleaseAndHold(*crane, {25, 0.6f, 0});
   h2.Step(2, 0.02);
   ASSERT_NEAR(crane->distance, 25, 0.05f);
   body = crane->GetBoxRigidbody();
   body->SetPosition(body->position() + engine::Vector3(0, -40, 0));
   h2.Step(2, 0.02);
-  EXPECT_EQ(stopped2.count, 1);
+  EXPECT_EQ(stopped2.count(), 1);
   EXPECT_NEAR(crane->distance, 25, 0.05f);
 }
 
@@ -296,7 +286,7 @@ TEST(Throw, GunAccuracyAndBulletCatch) {
 
 TEST(Throw, GunFiresEachProjectileOnTimeAndEachStraightOneDamages) {
   GameHarness h;
-  CraneLauncher* crane = BootCrane(h);
+  CraneLauncher* crane = h.BootToLauncher<CraneLauncher>();
   ASSERT_NE(crane, nullptr);
   Gun* gun = SceneRefs::player()->GetCurrentGun();
   ASSERT_NE(gun, nullptr);
@@ -324,7 +314,7 @@ TEST(Throw, GunFiresEachProjectileOnTimeAndEachStraightOneDamages) {
 // The limiting wall is told whether a shot from the gun would reach the box.
 TEST(Throw, GunTellsTheLimitingWallWhetherItsShotReachesTheBox) {
   GameHarness h;
-  CraneLauncher* crane = BootCrane(h);
+  CraneLauncher* crane = h.BootToLauncher<CraneLauncher>();
   ASSERT_NE(crane, nullptr);
   LimitingWall* wall = SceneRefs::levelController()->LimitingWall();
   Gun* gun = SceneRefs::player()->GetCurrentGun();
@@ -357,7 +347,7 @@ TEST(Throw, GunTellsTheLimitingWallWhetherItsShotReachesTheBox) {
 // The hit text is red when the box was swinging back into the shot, judged before the shot's push.
 TEST(Throw, HitTextIsRedWhenTheBoxSwungBackBeforeThePush) {
   GameHarness h;
-  CraneLauncher* crane = BootCrane(h);
+  CraneLauncher* crane = h.BootToLauncher<CraneLauncher>();
   ASSERT_NE(crane, nullptr);
   Gun* gun = SceneRefs::player()->GetCurrentGun();
   WorldTextHelper* texts = SceneRefs::worldTextHelper().get();
@@ -386,10 +376,9 @@ TEST(Throw, HitTextIsRedWhenTheBoxSwungBackBeforeThePush) {
 TEST(Throw, FailedThrowRespawnsOnceWhicheverRespawnStartsFirst) {
   for (bool restFirst : {false, true}) {
     GameHarness h;
-    CraneLauncher* crane = BootCrane(h);
+    CraneLauncher* crane = h.BootToLauncher<CraneLauncher>();
     ASSERT_NE(crane, nullptr);
-    int spawned = 0;
-    auto handle = GameEvents::boxSpawned() += [&](BoxController*) { ++spawned; };
+    testing_support::EventCounter spawned(GameEvents::boxSpawned());
     crane->Detach();
     engine::Ref<engine::Rigidbody> body = crane->GetBoxRigidbody();
     body->SetIsKinematic(true);
@@ -405,6 +394,5 @@ TEST(Throw, FailedThrowRespawnsOnceWhicheverRespawnStartsFirst) {
     }
     h.Step(240);
     EXPECT_EQ(spawned, 1) << restFirst;
-    GameEvents::boxSpawned() -= handle;
   }
 }

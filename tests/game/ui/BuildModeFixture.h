@@ -12,7 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/services/ScriptedAdMediation.h"
+#include "support/ScriptedAdMediation.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameResources.h"

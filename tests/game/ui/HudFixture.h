@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/services/ScriptedAdMediation.h"
+#include "support/ScriptedAdMediation.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveData.h"
 #include "game/core/SceneRefs.h"

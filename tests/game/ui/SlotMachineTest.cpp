@@ -27,6 +27,7 @@
 #include "game/ui/screens/SlotMachine.h"
 #include "game/ui/screens/UISlotMachineReward.h"
 #include "game/ui/screens/WatchAdButton.h"
+#include "support/EventCounter.h"
 #include "support/GameHarness.h"
 
 using namespace game;
@@ -149,8 +150,7 @@ TEST_F(SlotMachineFixture, ASpinStopsAllReelsOnceAndShowsThePrizeTwoSecondsLater
 
 TEST_F(SlotMachineFixture, ACoinPrizeIsEarnedAndFliesAndItsClaimFinishesTheWorld) {
   const int coins = save->coins;
-  int completed = 0;
-  auto handle = GameEvents::levelCompleted() += [&] { ++completed; };
+  testing_support::EventCounter completed(GameEvents::levelCompleted());
   machine->GiveCoins(100);
   EXPECT_TRUE(PrizeOpen());
   EXPECT_EQ(prize->titleText->text, "COINS");
@@ -163,7 +163,6 @@ TEST_F(SlotMachineFixture, ACoinPrizeIsEarnedAndFliesAndItsClaimFinishesTheWorld
   prize->ClaimButton();
   EXPECT_FALSE(PrizeOpen());
   ASSERT_TRUE(h.StepUntil([&] { return completed > 0; }, 60));
-  GameEvents::levelCompleted() -= handle;
 }
 
 TEST_F(SlotMachineFixture, ItemPrizesAreUnlockedAndShown) {
@@ -235,13 +234,11 @@ TEST_F(SlotMachineFixture, EnteringWorldThreeHandsOutTheFirstSkinOnceAndItsClaim
   EXPECT_EQ(prize->titleText->text, "BOX SKIN");
   EXPECT_TRUE(prize->forcedPrize);
   EXPECT_TRUE(save->didRewardBoxSkin);
-  int completed = 0;
-  auto handle = GameEvents::levelCompleted() += [&] { ++completed; };
+  testing_support::EventCounter completed(GameEvents::levelCompleted());
   prize->ClaimButton();
   h.Step(60);
   EXPECT_EQ(completed, 0);
   EXPECT_TRUE(SceneRefs::uiController()->uiGameplay->gameObject()->activeSelf());
-  GameEvents::levelCompleted() -= handle;
   Reload(3);
   h.Step(120);
   EXPECT_FALSE(PrizeOpen()) << "once per save";
@@ -256,11 +253,9 @@ TEST_F(SlotMachineFixture, AFirstPrizeWithNothingToGivePaysCoinsAndReturnsToTheT
   ASSERT_TRUE(h.StepUntil([&] { return PrizeOpen(); }, 120));
   EXPECT_EQ(prize->titleText->text, "COINS");
   EXPECT_EQ(save->coins, coins + machine->data.allCoins);
-  int completed = 0;
-  auto handle = GameEvents::levelCompleted() += [&] { ++completed; };
+  testing_support::EventCounter completed(GameEvents::levelCompleted());
   prize->ClaimButton();
   h.Step(60);
-  GameEvents::levelCompleted() -= handle;
   EXPECT_EQ(completed, 0);
   EXPECT_EQ(save->world, 3);
   EXPECT_TRUE(SceneRefs::uiController()->uiGameplay->gameObject()->activeSelf());

@@ -21,6 +21,7 @@
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIPanel.h"
 #include "game/ui/screens/SlotMachine.h"
+#include "support/EventCounter.h"
 #include "support/GameHarness.h"
 
 using namespace game;
@@ -46,8 +47,7 @@ class FinishZone : public ::testing::Test {
 TEST_F(FinishZone, TheFinalExplosionStopsTheBoxAndTheSlotMachineSpins) {
   auto* crane = dynamic_cast<CraneLauncher*>(level->BoxController());
   ASSERT_NE(crane, nullptr);
-  int spins = 0;
-  auto handle = GameEvents::lastMultiplierReached() += [&] { ++spins; };
+  testing_support::EventCounter spins(GameEvents::lastMultiplierReached());
   crane->Detach();
   engine::GameObject* box = crane->GetBoxRigidbody()->gameObject();
   crane->GetBoxRigidbody()->SetVelocity({0, 0, 0});
@@ -58,7 +58,6 @@ TEST_F(FinishZone, TheFinalExplosionStopsTheBoxAndTheSlotMachineSpins) {
   EXPECT_TRUE(level->IsLastMultiplier());
   EXPECT_EQ(spins, 1);
   EXPECT_TRUE(engine::FindObjectOfType<SlotMachine>(true)->spinning);
-  GameEvents::lastMultiplierReached() -= handle;
 }
 
 // The box reaching the final explosion reports the x5 event for the saved world, at stage 0.
@@ -181,9 +180,8 @@ TEST_F(FinishZone, TheBonusPieceLaysOutItsHole) {
 
 TEST_F(FinishZone, TheShopTruckDrivesUpAndItsShopEndsTheRun) {
   ASSERT_NE(level->shopSequence.get(), nullptr);
-  int failed = 0, celebrated = 0;
-  auto f = GameEvents::levelFailed() += [&] { ++failed; };
-  auto c = GameEvents::finishCelebration() += [&] { ++celebrated; };
+  testing_support::EventCounter failed(GameEvents::levelFailed());
+  testing_support::EventCounter celebrated(GameEvents::finishCelebration());
   level->InitShopSequence();
   UIController* ui = SceneRefs::uiController().get();
   UIPanel* shop = ui->GetPanel<UIPanel>(PanelType::WeaponShop);
@@ -194,8 +192,6 @@ TEST_F(FinishZone, TheShopTruckDrivesUpAndItsShopEndsTheRun) {
   ui->Hide(PanelType::WeaponShop);
   EXPECT_EQ(failed, 1);
   EXPECT_EQ(celebrated, 1);
-  GameEvents::levelFailed() -= f;
-  GameEvents::finishCelebration() -= c;
 }
 
 }  // namespace

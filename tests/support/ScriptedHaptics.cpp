@@ -1,4 +1,4 @@
-#include "engine/services/ScriptedHaptics.h"
+#include "support/ScriptedHaptics.h"
 
 #include <stdexcept>
 

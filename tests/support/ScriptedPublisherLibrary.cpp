@@ -1,4 +1,4 @@
-#include "engine/services/ScriptedPublisherLibrary.h"
+#include "support/ScriptedPublisherLibrary.h"
 
 #include <stdexcept>
 

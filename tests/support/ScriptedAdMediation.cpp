@@ -1,4 +1,4 @@
-#include "engine/services/ScriptedAdMediation.h"
+#include "support/ScriptedAdMediation.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/FakeHttpTransport.h"
+#include "support/FakeHttpTransport.h"
 
 #include <algorithm>
 #include <strings.h>

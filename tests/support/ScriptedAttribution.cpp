@@ -1,4 +1,4 @@
-#include "engine/services/ScriptedAttribution.h"
+#include "support/ScriptedAttribution.h"
 
 namespace engine {
 
