@@ -78,7 +78,6 @@ TEST(ThrowClosing, ShortThrowShowsTheShopOnlyAboveTheMinimumAndReloadsAtTheNextL
     ASSERT_TRUE(h.StepUntil([&] { return !first && SceneRefs::levelController(); }, 600));
     EXPECT_EQ(failedLevels, 1);
     EXPECT_EQ(GameManager::saveData()->level, 2);
-    GameEvents::levelFailed() -= handle;
   }
 }
 

@@ -6,7 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/services/ScriptedPublisherLibrary.h"
+#include "support/ScriptedPublisherLibrary.h"
 #include "game/core/BonusSequence.h"
 #include "game/core/FinalExplosion.h"
 #include "game/core/GameEvents.h"
