@@ -15,16 +15,13 @@
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIPanel.h"
 #include "support/GameHarness.h"
+#include "support/Panels.h"
 
 using namespace game;
 
 namespace {
 
-bool Open(PanelType type) {
-  UIController* ui = SceneRefs::uiController().get();
-  UIPanel* panel = ui ? ui->GetPanel<UIPanel>(type) : nullptr;
-  return panel && panel->gameObject()->activeInHierarchy();
-}
+bool Open(PanelType type) { return testing_support::PanelOpen(type); }
 
 bool HasLine(const std::vector<std::string>& lines, const std::string& part) {
   for (const std::string& l : lines)

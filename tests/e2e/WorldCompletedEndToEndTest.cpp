@@ -13,15 +13,12 @@
 #include "game/ui/screens/UISlotMachineReward.h"
 #include "game/ui/screens/UIWorldCompleted.h"
 #include "support/GameHarness.h"
+#include "support/Panels.h"
 
 using namespace game;
 
 namespace {
-bool Open(PanelType type) {
-  UIController* ui = SceneRefs::uiController().get();
-  UIPanel* panel = ui ? ui->GetPanel<UIPanel>(type) : nullptr;
-  return panel && panel->gameObject()->activeInHierarchy();
-}
+bool Open(PanelType type) { return testing_support::PanelOpen(type); }
 }  // namespace
 
 // A box resting on the last tile: the slot machine pays a prize, its claim opens the

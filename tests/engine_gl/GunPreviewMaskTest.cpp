@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "CameraCanvasScene.h"
 #include "GlHarness.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -38,28 +39,7 @@ Image* Panel(const char* name, Transform* parent, Vector2 size, const Color& col
 // models, a blue panel and a mask over its middle holding a gun far wider than it.
 // Returns how many pixels inside and outside the mask the gun covers.
 void DrawGunUnderMask(testing_support::GlHarness& gl, bool asPreview, int& inside, int& outside) {
-  auto* main = GameObject::Create("Main Camera")->AddComponent<Camera>();
-  main->clearFlags = CameraClearFlags::SolidColor;
-  main->backgroundColor = Color::Black();
-  main->cullingMask = ~LayerMask::Of(Layers::UI).value;
-  auto uiCamera = [](const char* name, Transform* parent, float depth, LayerMask mask) {
-    auto* c = GameObject::Create(name, parent)->AddComponent<Camera>();
-    c->orthographic = true;
-    c->orthographicSize = 5;
-    c->clearFlags = CameraClearFlags::Depth;
-    c->depth = depth;
-    c->cullingMask = mask;
-    c->farClipPlane = 100;
-    return c;
-  };
-  Camera* ui = uiCamera("UICamera", nullptr, 10, LayerMask::Nothing());
-  ui->transform()->SetPosition({0, -2000, 0});
-  uiCamera("UIIconCamera", ui->transform(), 11, LayerMask::Of(Layers::UI));
-  GameObject* canvasGo = GameObject::CreateWith<RectTransform>("Canvas");
-  auto* canvas = canvasGo->AddComponent<Canvas>();
-  canvas->renderMode = RenderMode::ScreenSpaceCamera;
-  canvas->worldCamera = ui;
-  canvas->planeDistance = 10;
+  GameObject* canvasGo = testing_support::BuildCameraCanvasScene();
   Panel("Panel", canvasGo->transform(), {100, 100}, Color::Hex(0x0000FF));
   Image* mask = Panel("Mask", canvasGo->transform(), {2 * kMaskHalf, 2 * kMaskHalf}, Color::Black());
   mask->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;

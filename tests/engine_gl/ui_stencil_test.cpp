@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CameraCanvasScene.h"
 #include "GlHarness.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -163,28 +164,7 @@ TEST_F(UiStencil, ANotEqualMaterialShowsOnlyOutsideItsMask) {
 // icon camera drawn after it that sees the UI layer; a model under a mask
 // tests the mask's depth and UI after it covers it.
 TEST_F(UiStencil, AMeshUnderAMaskOfACameraCanvasIsClippedAndCoveredLikeUi) {
-  auto* main = GameObject::Create("Main Camera")->AddComponent<Camera>();
-  main->clearFlags = CameraClearFlags::SolidColor;
-  main->backgroundColor = Color::Black();
-  main->cullingMask = ~LayerMask::Of(Layers::UI).value;
-  auto makeUiCamera = [](const std::string& name, Transform* parent, float depth, LayerMask mask) {
-    auto* c = GameObject::Create(name, parent)->AddComponent<Camera>();
-    c->orthographic = true;
-    c->orthographicSize = 5;
-    c->clearFlags = CameraClearFlags::Depth;
-    c->depth = depth;
-    c->cullingMask = mask;
-    c->farClipPlane = 100;
-    return c;
-  };
-  Camera* ui = makeUiCamera("UICamera", nullptr, 10, LayerMask::Nothing());
-  ui->transform()->SetPosition({0, -2000, 0});
-  makeUiCamera("UIIconCamera", ui->transform(), 11, LayerMask::Of(Layers::UI));
-  GameObject* canvasGo = GameObject::CreateWith<RectTransform>("Canvas");
-  auto* canvas = canvasGo->AddComponent<Canvas>();
-  canvas->renderMode = RenderMode::ScreenSpaceCamera;
-  canvas->worldCamera = ui;
-  canvas->planeDistance = 10;
+  GameObject* canvasGo = testing_support::BuildCameraCanvasScene();
 
   Box("Panel", canvasGo->transform(), {0, 0}, {100, 100}, kBlue);
   Image* viewport = MaskBox("Viewport", canvasGo->transform(), {0, 0}, {40, 40}, kBlack, false);

@@ -28,6 +28,7 @@
 #include "game/ui/framework/UIPanel.h"
 #include "support/EventCounter.h"
 #include "support/GameHarness.h"
+#include "support/Panels.h"
 
 using namespace game;
 using testing_support::GameHarness;
@@ -73,11 +74,7 @@ engine::Vector2 PixelsFor(const ElasticLauncher& s, const engine::Vector2& local
 
 engine::Vector3 BoxLocal(const ElasticLauncher& s) { return s.GetBox()->transform()->localPosition(); }
 
-bool Open(PanelType type) {
-  UIController* ui = SceneRefs::uiController().get();
-  UIPanel* panel = ui ? ui->GetPanel<UIPanel>(type) : nullptr;
-  return panel && panel->gameObject()->activeInHierarchy();
-}
+bool Open(PanelType type) { return testing_support::PanelOpen(type); }
 
 bool CloseWhenOpen(GameHarness& h, PanelType type) {
   if (!h.StepUntil([type] { return Open(type); }, 600)) return false;

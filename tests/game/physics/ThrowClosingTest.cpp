@@ -21,17 +21,14 @@
 #include "game/ui/screens/UISlotMachineReward.h"
 #include "support/EventCounter.h"
 #include "support/GameHarness.h"
+#include "support/Panels.h"
 
 using namespace game;
 using testing_support::GameHarness;
 
 namespace {
 
-bool Open(PanelType type) {
-  UIController* ui = SceneRefs::uiController().get();
-  UIPanel* panel = ui ? ui->GetPanel<UIPanel>(type) : nullptr;
-  return panel && panel->gameObject()->activeInHierarchy();
-}
+bool Open(PanelType type) { return testing_support::PanelOpen(type); }
 
 // Releases the crane's box and parks it, still, at `at`.
 CraneLauncher* ParkBox(GameHarness& h, const engine::Vector3& at) {
