@@ -15,7 +15,10 @@
 // invalid UTF-8 is replaced, never thrown.
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <utility>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -147,19 +150,25 @@ bool FromJson(const Json& j, T& out) {
     out = static_cast<T>(u);
     return true;
   } else if constexpr (std::is_integral_v<T>) {
+    // A number outside the field's range is a wrong-typed member: the default stays.
+    if (j.is_number_unsigned()) {
+      const auto v = j.get<std::uint64_t>();
+      if (!std::in_range<T>(v)) return false;
+      out = static_cast<T>(v);
+      return true;
+    }
     if (j.is_number_integer()) {
-      auto v = j.get<long long>();
-      if (v < static_cast<long long>(std::numeric_limits<T>::min()) ||
-          v > static_cast<long long>(std::numeric_limits<T>::max()))
-        return false;
+      const auto v = j.get<std::int64_t>();
+      if (!std::in_range<T>(v)) return false;
       out = static_cast<T>(v);
       return true;
     }
     if (j.is_number_float()) {
-      double d = j.get<double>();
-      if (d != std::floor(d) || d < static_cast<double>(std::numeric_limits<T>::min()) ||
-          d > static_cast<double>(std::numeric_limits<T>::max()))
-        return false;
+      const double d = j.get<double>();
+      // Both ends are powers of two, so they are exact as doubles.
+      const double lo = static_cast<double>(std::numeric_limits<T>::min());
+      const double hiExclusive = std::ldexp(1.0, std::numeric_limits<T>::digits);
+      if (!std::isfinite(d) || d != std::floor(d) || d < lo || d >= hiExclusive) return false;
       out = static_cast<T>(d);
       return true;
     }
@@ -241,7 +250,12 @@ bool FromJson(const Json& j, T& out) {
   }
 }
 
-// Parses a text; an invalid document yields a discarded value (no exception).
+// Deeper nesting than any real document; a deeper text is refused like invalid
+// text, so no reader or copy of a parsed value can recurse past it.
+inline constexpr int kMaxDepth = 256;
+
+// Parses a text; an invalid document, or one nested deeper than kMaxDepth,
+// yields a discarded value (no exception).
 Json Parse(const std::string& text);
 // Compact text; invalid UTF-8 is replaced.
 std::string Dump(const Json& j);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cstdint>
 
 #include "engine/core/JsonRecord.h"
 
@@ -87,6 +88,70 @@ TEST(JsonRecordTest, InvalidUtf8IsReplacedNotThrown) {
   std::string text;
   EXPECT_NO_THROW(text = json::ToJsonText(i));
   EXPECT_TRUE(json::FromJsonText<Inner>(text).has_value());
+}
+
+struct Widths {
+  std::int8_t i8 = 5;
+  std::uint8_t u8 = 5;
+  int i32 = 5;
+  unsigned u32 = 5;
+  std::int64_t i64 = 5;
+  std::uint64_t u64 = 5;
+  JSON_FIELDS(Widths, i8, u8, i32, u32, i64, u64)
+};
+
+TEST(JsonRecordTest, IntegersOutsideTheFieldsRangeKeepTheDefault) {
+  enum : unsigned { I8 = 1, U8 = 2, I32 = 4, U32 = 8, I64 = 16, U64 = 32 };
+  struct Case {
+    const char* number;
+    const char* value;  // what a field that takes it holds, written back
+    unsigned takenBy;
+  } cases[] = {
+      {"18446744073709551615", "18446744073709551615", U64},
+      {"9223372036854775808", "9223372036854775808", U64},
+      {"-9223372036854775808", "-9223372036854775808", I64},
+      {"4294967296", "4294967296", I64 | U64},
+      {"2147483648", "2147483648", U32 | I64 | U64},
+      {"-2147483649", "-2147483649", I64},
+      {"128", "128", U8 | I32 | U32 | I64 | U64},
+      {"-1", "-1", I8 | I32 | I64},
+      {"-129", "-129", I32 | I64},
+      {"9.223372036854775808e18", "9223372036854775808", U64},
+      {"1.8446744073709551616e19", "", 0},
+      {"-2147483648.0", "-2147483648", I32 | I64},
+  };
+  for (const Case& c : cases) {
+    const std::string text = std::string(R"({"i8":)") + c.number + R"(,"u8":)" + c.number + R"(,"i32":)" +
+                             c.number + R"(,"u32":)" + c.number + R"(,"i64":)" + c.number + R"(,"u64":)" +
+                             c.number + "}";
+    auto r = json::FromJsonText<Widths>(text);
+    ASSERT_TRUE(r) << c.number;
+    const std::string got[] = {json::ToJsonText(r->i8),  json::ToJsonText(r->u8),  json::ToJsonText(r->i32),
+                               json::ToJsonText(r->u32), json::ToJsonText(r->i64), json::ToJsonText(r->u64)};
+    for (unsigned f = 0; f < 6; ++f)
+      EXPECT_EQ(got[f], (c.takenBy & (1u << f)) ? c.value : "5") << c.number << " field " << f;
+  }
+}
+
+std::string Nested(int depth, const std::string& innermost) {
+  return std::string(static_cast<size_t>(depth), '[') + innermost + std::string(static_cast<size_t>(depth), ']');
+}
+
+TEST(JsonRecordTest, NestingDeeperThanTheLimitFailsLikeInvalidText) {
+  // Brackets inside strings are text, not nesting.
+  const std::string inString = "\"" + std::string(1000, '[') + "\\\"{\"";
+  EXPECT_FALSE(json::Parse(Nested(json::kMaxDepth, inString)).is_discarded());
+  EXPECT_TRUE(json::Parse(Nested(json::kMaxDepth + 1, "1")).is_discarded());
+  // Deep enough to exhaust the stack when copied, followed by another member.
+  const std::string hostile = R"({"level":)" + Nested(100000, "") + R"(,"flag":false})";
+  Outer fallback;
+  fallback.level = 9;
+  EXPECT_FALSE(json::FromJsonOverwrite(hostile, fallback));
+  EXPECT_EQ(fallback.level, 9);
+  std::string objects;
+  for (int i = 0; i < 100000; ++i) objects += R"({"a":)";
+  objects += "1" + std::string(100000, '}');
+  EXPECT_FALSE(json::FromJsonText<Outer>(objects).has_value());
 }
 
 }  // namespace
