@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine::Mathf {
 
 float Clamp(float v, float mn, float mx) { return v < mn ? mn : (v > mx ? mx : v); }
 int Clamp(int v, int mn, int mx) { return v < mn ? mn : (v > mx ? mx : v); }
+int SaturatingAdd(int a, int b) {
+  int sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
 float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }

@@ -10,6 +10,8 @@ inline constexpr float Infinity = __builtin_inff();
 
 float Clamp(float v, float mn, float mx);
 int Clamp(int v, int mn, int mx);
+// a + b held to the int range, for counters fed by saved or remote values.
+int SaturatingAdd(int a, int b);
 float Clamp01(float v);
 float Lerp(float a, float b, float t);  // t clamped to [0, 1]
 float LerpUnclamped(float a, float b, float t);

@@ -27,7 +27,7 @@ class RenderDevice {
   virtual bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) = 0;
 
   const RenderStats& lastFrame() const { return last_; }
-  const RenderStats& total() const { return total_; }
+  const RenderTotals& total() const { return total_; }
 
  protected:
   // Devices count into `current_` and call Finish() at the end of the frame.
@@ -53,7 +53,7 @@ class RenderDevice {
 
  private:
   RenderStats last_;
-  RenderStats total_;
+  RenderTotals total_;
 };
 
 }  // namespace engine

@@ -60,4 +60,19 @@ struct RenderStats {
   int overlayMeshDraws = 0;  // 3D draws made inside canvases, each through one camera
 };
 
+// The same counts summed over a whole session: 64-bit, since a long session
+// passes the int range in triangles within minutes.
+struct RenderTotals {
+  std::int64_t frames = 0;
+  std::int64_t cameras = 0;
+  std::int64_t drawCalls = 0;
+  std::int64_t items = 0;
+  std::int64_t triangles = 0;
+  std::int64_t overlayLists = 0;
+  std::int64_t overlayCommands = 0;
+  std::int64_t overlayVertices = 0;
+  std::int64_t skyDraws = 0;
+  std::int64_t overlayMeshDraws = 0;
+};
+
 }  // namespace engine

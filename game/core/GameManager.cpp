@@ -1,3 +1,4 @@
+#include "game/core/ValueLimits.h"
 #include "game/core/GameManager.h"
 
 #include <algorithm>
@@ -72,6 +73,7 @@ void GameManager::ParseJson(const std::string& text,
 
 void GameManager::OnGameLoaded(bool ok, std::optional<SaveData> record) {
   if (!ok || !record) record = SaveData{};
+  ValueLimits::ClampSave(*record);
   state().saveData = std::make_unique<SaveData>(std::move(*record));
   InitAfterLoad();
 }

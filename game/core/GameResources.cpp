@@ -1,3 +1,4 @@
+#include "game/core/ValueLimits.h"
 #include "game/core/GameResources.h"
 
 #include "engine/core/Log.h"
@@ -55,6 +56,8 @@ const GunTemplate* GameResources::GetGun(int type) const { return GetGun(static_
 
 void GameResources::LoadSpawnPrices() {
   SpawnPrice = GameManager::FromJsonOrNull<SpawnPrices>(Kelvora::remoteConfig().spawn_shop_prices);
+  if (SpawnPrice)
+    for (SpawnPriceInfo& info : SpawnPrice->spawnPrices) ValueLimits::ClampPrices(info.prices, "spawn_shop_prices");
 }
 
 std::vector<std::string> GameResources::UnresolvedTemplates() const {

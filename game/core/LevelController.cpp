@@ -28,6 +28,7 @@
 #include "game/core/SceneRefs.h"
 #include "game/core/ShopSequence.h"
 #include "game/core/TransformExtensions.h"
+#include "game/core/ValueLimits.h"
 #include "game/physics/BoxController.h"
 #include "game/publishing/Kelvora.h"
 #include "game/ui/screens/UIGameplay.h"
@@ -40,7 +41,8 @@ struct CoinCounter {
 
 int SavedWorld() {
   SaveData* save = GameManager::saveData();
-  return save ? save->world : 1;
+  // Saved worlds start at 1; a lower number is world 1.
+  return save ? std::max(save->world, 1) : 1;
 }
 
 // Draws one template from the pool and takes it out, so nothing repeats until
@@ -210,9 +212,7 @@ std::vector<PrefabRef> LevelController::ChunkCandidates(const ObstacleInfo& info
 
 void LevelController::GenerateObstacles(const WorldInfo* info, bool testMode) {
   const LevelsData& levels = SceneRefs::gameResources()->Levels;
-  const int count = levels.chunkSpacing > 0
-                        ? static_cast<int>(std::floor(std::clamp(distanceToFinish / levels.chunkSpacing, -1.0f, 1e6f)))
-                        : 0;
+  const int count = levels.chunkSpacing > 0 ? ValueLimits::ClampChunkCount(distanceToFinish / levels.chunkSpacing) : 0;
   engine::Transform* generated = MakeGenerated();
 
   std::vector<PrefabRef> candidates;
@@ -236,9 +236,7 @@ void LevelController::GenerateObstacles(const WorldInfo* info, bool testMode) {
 
 void LevelController::GenerateObstaclesBonusLevel(const WorldInfo& info) {
   const LevelsData& levels = SceneRefs::gameResources()->Levels;
-  const int count = levels.chunkSpacing > 0
-                        ? static_cast<int>(std::floor(std::clamp(distanceToFinish / levels.chunkSpacing, -1.0f, 1e6f)))
-                        : 0;
+  const int count = levels.chunkSpacing > 0 ? ValueLimits::ClampChunkCount(distanceToFinish / levels.chunkSpacing) : 0;
   engine::Transform* generated = MakeGenerated();
   const std::vector<PrefabRef> bonus = WithoutEmpty(info.worldObstacles.chunksBonulLevel);
   const std::vector<PrefabRef> ordinary = WithoutEmpty(info.worldObstacles.chunks);

@@ -26,11 +26,11 @@ void SaveData::AddHammers(int amount) {
 }
 bool SaveData::HasEnoughHammers(int cost) const { return static_cast<long long>(hammers) - cost >= 0; }
 
-void SaveData::IncrementLevel() { level += 1; }
+void SaveData::IncrementLevel() { level = engine::Mathf::SaturatingAdd(level, 1); }
 
 void SaveData::AdvanceWorld() {
-  world += 1;
-  level += 1;
+  world = engine::Mathf::SaturatingAdd(world, 1);
+  level = engine::Mathf::SaturatingAdd(level, 1);
   spawns.ClearWorldSpawns();
   worldDistanceHighscore = 0;
 }

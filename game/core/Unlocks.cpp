@@ -1,3 +1,4 @@
+#include "game/core/ValueLimits.h"
 #include "game/core/Unlocks.h"
 
 #include <algorithm>
@@ -28,7 +29,11 @@ bool HasTemplate(GunType type) {
 
 bool ValidSkin(int index) { return index >= 0 && index < BoxSkinCount(); }
 
-std::vector<std::vector<int>> GunPrices() { return JsonWrap2<int>::FromJson(Kelvora::remoteConfig().gun_prices, ""); }
+std::vector<std::vector<int>> GunPrices() {
+  std::vector<std::vector<int>> rows = JsonWrap2<int>::FromJson(Kelvora::remoteConfig().gun_prices, "");
+  ValueLimits::ClampPriceRows(rows, "gun_prices");
+  return rows;
+}
 }  // namespace
 
 void Unlocks::Init() {

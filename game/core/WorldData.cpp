@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/GameManager.h"
+#include "game/core/ValueLimits.h"
 #include "game/publishing/Kelvora.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void WorldData::LoadWorlds() {
   auto parsed = GameManager::FromJsonOrNull<Worlds>(Kelvora::remoteConfig().worlds_json);
   if (parsed && !parsed->worlds.empty()) {
     data = std::move(*parsed);
+    ValueLimits::ClampWorlds(data);
     return;
   }
   if (parsed) engine::Log::Error("Json is null");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Mathf.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -148,7 +149,7 @@ void CraneLauncher::TearRope() {
 
 void CraneLauncher::Detach() {
   if (detached) return;
-  if (SaveData* save = GameManager::saveData()) ++save->launch_count;
+  if (SaveData* save = GameManager::saveData()) save->launch_count = engine::Mathf::SaturatingAdd(save->launch_count, 1);
   TearRope();
   StopCameraTracking();
   if (detatchEffect) detatchEffect->Play();

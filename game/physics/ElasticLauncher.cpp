@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Mathf.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Prefab.h"
@@ -239,7 +240,7 @@ void ElasticLauncher::OnRelease(bool byPlayer) {
   if (released || !t) return;
   const engine::Vector3 pull = t->localPosition();
   if (engine::Magnitude(pull) <= kMinReleaseStretch) return;  // a slack band throws nothing
-  if (SaveData* save = GameManager::saveData()) ++save->launch_count;
+  if (SaveData* save = GameManager::saveData()) save->launch_count = engine::Mathf::SaturatingAdd(save->launch_count, 1);
   detached = true;
   released = true;
   FreeBox();

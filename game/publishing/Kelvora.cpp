@@ -1,3 +1,4 @@
+#include "game/core/ValueLimits.h"
 #include "game/publishing/Kelvora.h"
 
 #include <chrono>
@@ -149,7 +150,10 @@ Kelvora::State& Kelvora::state() {
 int Kelvora::UnixNow() { return static_cast<int>(std::nearbyint(state().utcNow())); }
 
 RemoteGameConfig& Kelvora::remoteConfig() { return state().remoteConfig; }
-void Kelvora::ApplyRemoteConfig(const RemoteGameConfig& config) { state().remoteConfig = config; }
+void Kelvora::ApplyRemoteConfig(const RemoteGameConfig& config) {
+  state().remoteConfig = config;
+  ValueLimits::ClampRemote(state().remoteConfig);
+}
 
 void Kelvora::StartUp() { KelvoraConfig::init(); }
 

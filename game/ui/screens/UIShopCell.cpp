@@ -1,3 +1,4 @@
+#include "game/core/ValueLimits.h"
 #include "game/ui/screens/UIShopCell.h"
 
 #include "engine/core/Context.h"
@@ -39,6 +40,7 @@ const std::vector<std::vector<int>>& UIShopCell::Prices() {
   if (!table.parsed) {
     table.parsed = true;
     table.pairs = JsonWrap2<int>::FromJson(Kelvora::remoteConfig().gun_prices, "[[1,2000]]");
+    ValueLimits::ClampPriceRows(table.pairs, "gun_prices");
   }
   return table.pairs;
 }

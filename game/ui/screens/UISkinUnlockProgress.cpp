@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Format.h"
+#include "engine/core/Mathf.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameUtils.h"
@@ -14,12 +15,12 @@
 namespace game {
 
 int UISkinUnlockProgress::Target(int progress, int step, int critical) {
-  const int advanced = std::clamp(progress + step, 0, 100);
+  const int advanced = std::clamp(engine::Mathf::SaturatingAdd(progress, step), 0, 100);
   return progress < critical ? advanced : 100;
 }
 
 bool UISkinUnlockProgress::IsDue(int progress, int step, int critical) {
-  return progress >= critical || std::clamp(progress + step, 0, 100) == 100;
+  return progress >= critical || std::clamp(engine::Mathf::SaturatingAdd(progress, step), 0, 100) == 100;
 }
 
 bool UISkinUnlockProgress::ShowUnlockProgress(std::function<void()> done, float delay) {

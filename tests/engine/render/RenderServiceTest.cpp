@@ -171,3 +171,30 @@ TEST_F(RenderServiceTest, OverlaysAreCountedOncePerFrameThenCleared) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts like a device whose every frame draws the same large scene.
+class HeavyFrameDevice : public engine::RenderDevice {
+ public:
+  bool isNull() const override { return true; }
+  void BeginFrame(int, int) override {}
+  void DrawCamera(const engine::CameraFrame&) override {}
+  void DrawOverlay(const engine::DrawList2D&, const engine::Rect&, size_t, size_t) override {}
+  void EndFrame() override {
+    current_.triangles = kTrianglesPerFrame;
+    Finish();
+  }
+  bool ReadPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
+  static constexpr int kTrianglesPerFrame = 1 << 30;
+};
+
+TEST(RenderDeviceTest, SessionTotalsKeepCountingPastTheIntRange) {
+  HeavyFrameDevice device;
+  for (int i = 0; i < 5; ++i) device.EndFrame();
+  EXPECT_EQ(device.total().triangles, 5LL * HeavyFrameDevice::kTrianglesPerFrame);
+  EXPECT_EQ(device.total().frames, 5);
+  EXPECT_EQ(device.lastFrame().triangles, HeavyFrameDevice::kTrianglesPerFrame);
+}
+
+}  // namespace
