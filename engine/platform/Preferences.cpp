@@ -36,7 +36,8 @@ bool Preferences::ParseFile(const std::filesystem::path& file) {
   std::map<std::string, Value> parsed;
   for (auto& [k, v] : j.items()) {
     if (!v.is_object() || v.size() != 1) continue;
-    if (auto i = v.find("i"); i != v.end() && i->is_number_integer()) parsed[k] = i->get<int>();
+    int number = 0;
+    if (auto i = v.find("i"); i != v.end() && json::FromJson(*i, number)) parsed[k] = number;
     if (auto f = v.find("f"); f != v.end() && f->is_number()) parsed[k] = f->get<float>();
     if (auto s = v.find("s"); s != v.end() && s->is_string()) parsed[k] = s->get<std::string>();
   }
@@ -59,13 +60,28 @@ void Preferences::Load() {
   std::filesystem::path damaged = path_;
   damaged += ".damaged";
   std::filesystem::copy_file(path_, damaged, std::filesystem::copy_options::overwrite_existing, ec);
-  Log::Warning("Preferences file is unreadable; using the backup copy.");
   std::filesystem::path bak = path_;
   bak += ".bak";
-  if (ParseFile(bak)) dirty_ = true;
+  if (ParseFile(bak)) {
+    Log::Warning("Preferences file is unreadable; using the backup copy.");
+    dirty_ = true;
+    return;
+  }
+  Log::Warning("Preferences file is unreadable and there is no readable backup; starting with empty preferences "
+               "(the unreadable file is kept as " + damaged.filename().string() + ").");
 }
 
 bool Preferences::Flush() {
+  const bool ok = Write();
+  if (ok && saveFailing_) Log::Info("Preferences are saved again to " + path_.string() + ".");
+  if (!ok && !saveFailing_)
+    Log::Error("Could not save preferences to " + path_.string() +
+               ": nothing is saved until it can be written; trying again at every save.");
+  saveFailing_ = !ok;
+  return ok;
+}
+
+bool Preferences::Write() {
   if (!DataFolder::Ensure(folder_)) return false;
   json::Json j = json::Json::object();
   for (auto& [k, v] : values_) j[k] = Encode(v);

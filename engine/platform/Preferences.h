@@ -31,18 +31,24 @@ class Preferences {
 
   bool Has(const std::string& key) const { return values_.count(key) > 0; }
   void Load();
+  // False when the file could not be written; the changes stay pending and
+  // every later Flush tries again. The first failure of a run of them logs one error.
   bool Flush();
+  // Whether the last Flush failed, so nothing of late is on disk.
+  bool saveFailing() const { return saveFailing_; }
   const std::filesystem::path& path() const { return path_; }
 
  private:
   using Value = std::variant<int, float, std::string>;
   friend class PreferencesAccess;
   bool ParseFile(const std::filesystem::path& file);
+  bool Write();
 
   std::filesystem::path folder_;
   std::filesystem::path path_;
   std::map<std::string, Value> values_;
   bool dirty_ = false;
+  bool saveFailing_ = false;
 
  public:
   ~Preferences();

@@ -16,7 +16,8 @@ class ValueLimits {
   // Track length of a world or a special level, in metres (built-in worlds are 50 to 200).
   static constexpr int kMaxLevelLength = 1000;
   static constexpr int kMaxWorlds = 1000;
-  static constexpr int kMaxBoxHp = 100000;
+  // Each hit point is a segment of the crane's health bar (built-in boxes have 20).
+  static constexpr int kMaxBoxHp = 200;
   // Obstacle chunks laid along one track.
   static constexpr int kMaxChunks = 1000;
   static constexpr int kMaxLoadoutSize = 8;

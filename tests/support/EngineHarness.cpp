@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "engine/platform/Preferences.h"
+
 namespace testing_support {
 
 TempDir::TempDir() {
@@ -29,6 +31,8 @@ EngineHarness::EngineHarness(int seed, std::filesystem::path dataDir)
 }
 
 EngineHarness::~EngineHarness() { runtime_.reset(); }
+
+bool EngineHarness::savesFailing() const { return engine::Preferences::Instance().saveFailing(); }
 
 void EngineHarness::LoadScene(const std::string& name, std::function<void()> builder) {
   engine::SceneManager::RegisterScene(name, std::move(builder));

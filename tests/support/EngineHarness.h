@@ -32,6 +32,8 @@ class EngineHarness {
   engine::Context& context() { return runtime_->context(); }
   engine::ManualClock& clock() { return *clock_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
+  // True while the preferences (and so the saved game) cannot be written.
+  bool savesFailing() const;
 
   // Registers a scene built by `builder` and loads it at once.
   void LoadScene(const std::string& name, std::function<void()> builder);

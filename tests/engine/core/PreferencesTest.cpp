@@ -97,4 +97,53 @@ TEST(PreferencesTest, StaticFrontReachesTheRuntimeStore) {
   EXPECT_EQ(Preferences::GetInt("GDPRConsent", -1), -1);
 }
 
+TEST(PreferencesTest, BothFilesUnreadableStartsEmptyAndSaysSo) {
+  struct Case {
+    const char* name;
+    const char* backup;  // null: no backup file
+  } cases[] = {{"no backup", nullptr}, {"damaged backup", "{\"coins\":"}};
+  for (const Case& c : cases) {
+    TempDir dir;
+    {
+      std::ofstream out(dir.path() / "prefs.json");
+      out << "{\"coins\":{\"i\":";
+    }
+    if (c.backup) std::ofstream(dir.path() / "prefs.json.bak") << c.backup;
+    testing_support::LogCapture logs;
+    Preferences p(dir.path());
+    EXPECT_FALSE(p.Has("coins")) << c.name;
+    EXPECT_FALSE(logs.Contains("using the backup copy")) << c.name;
+    EXPECT_TRUE(logs.Contains("no readable backup; starting with empty preferences")) << c.name;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.json.damaged")) << c.name;
+  }
+}
+
+TEST(PreferencesTest, StoredIntegersOutsideTheIntRangeAreNotRead) {
+  TempDir dir;
+  std::ofstream(dir.path() / "prefs.json") << R"({"a":{"i":4294967297},"b":{"i":-7}})";
+  Preferences p(dir.path());
+  EXPECT_EQ(p.Get<int>("a", 5), 5);
+  EXPECT_EQ(p.Get<int>("b", 5), -7);
+}
+
+TEST(PreferencesTest, AnUnwritableFolderLogsOnceKeepsTheChangesAndRetries) {
+  TempDir dir;
+  const auto folder = dir.path() / "data";
+  Preferences p(folder);
+  p.Set<int>("coins", 5);
+  // A file where the folder should be: unwritable even for root.
+  std::ofstream(folder) << "in the way";
+  testing_support::LogCapture logs;
+  EXPECT_FALSE(p.Flush());
+  EXPECT_FALSE(p.Flush());
+  EXPECT_TRUE(p.saveFailing());
+  EXPECT_EQ(logs.Count(LogKind::Error), 1);
+  EXPECT_TRUE(logs.Contains("Could not save preferences"));
+  std::filesystem::remove(folder);
+  EXPECT_TRUE(p.Flush());
+  EXPECT_FALSE(p.saveFailing());
+  EXPECT_TRUE(logs.Contains("saved again"));
+  EXPECT_EQ(Preferences(folder).Get<int>("coins", 0), 5);
+}
+
 }  // namespace
