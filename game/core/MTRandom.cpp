@@ -1,5 +1,6 @@
 #include "game/core/MTRandom.h"
 
+#include <charconv>
 #include <chrono>
 #include <fstream>
 #include <random>
@@ -8,6 +9,20 @@
 #include "engine/platform/DataFolder.h"
 
 namespace game {
+namespace {
+// The whole text as a number of T: no sign for an unsigned word, nothing after
+// the digits, nothing outside T's range.
+template <class T>
+T WholeNumber(const std::string& text, const char* what) {
+  T value{};
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end)
+    throw std::invalid_argument(std::string(what) + " " + text + " is not a number in range");
+  return value;
+}
+}  // namespace
+
 namespace {
 constexpr int N = 624;
 constexpr int M = 397;
@@ -166,13 +181,13 @@ void MTRandom::loadState(const std::string& path) {
   try {
     std::string mti = field("mti", 0, pos);
     if (mti.empty()) throw std::invalid_argument("missing mti");
-    loaded.mti = std::stoi(mti);
+    loaded.mti = WholeNumber<int>(mti, "mti");
     // Past 625 (never seeded) or below 0, the next draw would read outside the words.
     if (loaded.mti < 0 || loaded.mti > N + 1) throw std::out_of_range("mti " + mti + " is outside 0 to 625");
     for (auto& w : loaded.mt) {
       std::string v = field("unsignedInt", pos, pos);
       if (v.empty()) throw std::invalid_argument("too few words");
-      w = static_cast<uint32_t>(std::stoul(v));
+      w = WholeNumber<uint32_t>(v, "word");
     }
   } catch (const std::exception& e) {
     throw MTRandomLoadStateException(e.what(), "MTRandom::loadState");

@@ -126,12 +126,17 @@ TEST(MTRandomTest, StateFileWithAnIndexOutsideTheWordsIsRefused) {
   std::string text;
   ASSERT_TRUE(engine::AtomicFile::Read(path, text));
   const size_t at = text.find("<mti>") + 5, len = text.find("</mti>") - at;
+  const size_t wordAt = text.find("<unsignedInt>") + 13, wordLen = text.find("</unsignedInt>") - wordAt;
   struct Case {
     const char* mti;
     bool loads;
-  } cases[] = {{"-1", false}, {"626", false}, {"100000", false}, {"99999999999", false}, {"0", true}, {"625", true}};
+    const char* firstWord = nullptr;  // null: as saved
+  } cases[] = {{"-1", false},   {"626", false},      {"100000", false}, {"99999999999", false}, {"12abc", false},
+               {"0", true},     {"625", true},       {"624", false, "4294967296"},  {"624", false, "-1"},
+               {"624", false, "7x"}, {"624", true, "4294967295"}};
   for (const Case& c : cases) {
     std::string edited = text;
+    if (c.firstWord) edited.replace(wordAt, wordLen, c.firstWord);
     edited.replace(at, len, c.mti);
     ASSERT_TRUE(engine::AtomicFile::Write(path, edited));
     MTRandom r(4);
