@@ -88,6 +88,17 @@ float ShapeCoverage(float d, float outline) {
   return fill * std::clamp(d + outline + 0.5f, 0.0f, 1.0f);
 }
 
+UIAtlas::Region AtlasRegion(const Sprite& s) {
+  UIAtlas::Region r;
+  r.texture = s.texture;
+  r.x = static_cast<int>(s.rect.x);
+  r.y = static_cast<int>(s.rect.y);
+  r.width = static_cast<int>(s.rect.width);
+  r.height = static_cast<int>(s.rect.height);
+  r.uv = s.uv;
+  return r;
+}
+
 const Sprite* Store(const std::string& name, const PixelCanvas& canvas, const Vector4& border) {
   auto bytes = canvas.Bytes();
   return Sprites::Register(name, canvas.width(), canvas.height(), bytes.data(), border);
@@ -211,6 +222,13 @@ const Sprite* Sprites::Register(const std::string& name, int width, int height, 
                                 const Vector4& border) {
   auto& slot = table()[name];
   if (!slot) slot = std::make_unique<Sprite>();  // replacing keeps the pointer images hold
+  if (slot->texture && slot->rect.width == static_cast<float>(width) &&
+      slot->rect.height == static_cast<float>(height)) {
+    // Made again at the same size (a screen built at each scene load): repaint its place.
+    UIAtlas::Shared().Overwrite(AtlasRegion(*slot), rgba);
+    slot->border = border;
+    return slot.get();
+  }
   UIAtlas::Region r = UIAtlas::Shared().Add(width, height, rgba);
   slot->name = name;
   slot->texture = r.texture;

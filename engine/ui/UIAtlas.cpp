@@ -74,14 +74,27 @@ UIAtlas::Region UIAtlas::Allocate(int width, int height) {
 
 UIAtlas::Region UIAtlas::Add(int width, int height, const uint8_t* rgba) {
   Region r = Allocate(width, height);
-  if (!rgba || r.width <= 0 || r.height <= 0) return r;
+  Copy(r, width, rgba);
+  return r;
+}
+
+void UIAtlas::Overwrite(const Region& region, const uint8_t* rgba) {
+  for (auto& p : pages_) {
+    if (p.texture.get() != region.texture) continue;
+    p.dirty = true;
+    Copy(region, region.width, rgba);
+    return;
+  }
+}
+
+void UIAtlas::Copy(const Region& r, int sourceWidth, const uint8_t* rgba) {
+  if (!rgba || r.width <= 0 || r.height <= 0) return;
   auto& px = const_cast<Texture2D*>(r.texture)->mutablePixels();
   for (int row = 0; row < r.height; ++row) {
     uint8_t* dst = px.data() + (static_cast<size_t>(r.y + row) * kPageSize + static_cast<size_t>(r.x)) * 4;
-    std::memcpy(dst, rgba + static_cast<size_t>(row) * static_cast<size_t>(width) * 4,
+    std::memcpy(dst, rgba + static_cast<size_t>(row) * static_cast<size_t>(sourceWidth) * 4,
                 static_cast<size_t>(r.width) * 4);
   }
-  return r;
 }
 
 UIAtlas::Region UIAtlas::AddMask(int width, int height, const uint8_t* alpha, int pitch) {

@@ -29,6 +29,9 @@ class UIAtlas {
 
   // Copies an RGBA image (rows bottom to top) into a free place.
   Region Add(int width, int height, const uint8_t* rgba);
+  // Copies an RGBA image of the region's size over a region this atlas gave out,
+  // so a sprite made again keeps its place instead of taking a new one.
+  void Overwrite(const Region& region, const uint8_t* rgba);
   // Copies a coverage mask (rows top to bottom, as rasterisers give them) as white with alpha.
   Region AddMask(int width, int height, const uint8_t* alpha, int pitch);
   // A small white square: solid colour fills sample its middle.
@@ -48,6 +51,7 @@ class UIAtlas {
     bool dirty = false;
   };
   Region Allocate(int width, int height);
+  void Copy(const Region& region, int sourceWidth, const uint8_t* rgba);
   bool Fit(Page& page, int width, int height, int& x, int& y);
 
   std::vector<Page> pages_;

@@ -132,6 +132,23 @@ TEST(UiBatchTest, TheAtlasSurvivesSceneLoads) {
   EXPECT_EQ(UIAtlas::Shared().pageCount(), pages);
 }
 
+TEST(UiBatchTest, ASpriteMadeAgainKeepsItsPlaceInTheAtlas) {
+  // Screens generate their gradients and icons as they are built, at every scene load.
+  const Sprite* first = Sprites::VerticalGradient("test_remade_gradient", 256, Color::White(), Color::White());
+  const Rect place = first->rect;
+  const int pages = UIAtlas::Shared().pageCount();
+  const Sprite* last = first;
+  for (int i = 0; i < 200; ++i) last = Sprites::VerticalGradient("test_remade_gradient", 256, Color::Black(), Color::Black());
+  EXPECT_EQ(last, first);
+  EXPECT_EQ(last->rect, place);
+  EXPECT_EQ(UIAtlas::Shared().pageCount(), pages);
+  EXPECT_LT(last->texture->GetPixel(static_cast<int>(place.x) + 1, static_cast<int>(place.y) + 1).r, 0.01f);
+  // Another size takes a new place under the same name.
+  const Sprite* taller = Sprites::VerticalGradient("test_remade_gradient", 300, Color::White(), Color::White());
+  EXPECT_EQ(taller, first);
+  EXPECT_EQ(taller->rect.height, 300);
+}
+
 TEST(CanvasGroupTest, NestedGroupsMultiplyAlphaAndCombineFlags) {
   UiScene s;
   RectTransform* outer = s.Centered("Outer", {0, 0}, {400, 400});
