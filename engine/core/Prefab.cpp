@@ -27,7 +27,12 @@ GameObject* BuildCopy(const Prefab& prefab) {
 
 const Prefab& Prefab::Register(std::string name, Builder builder) {
   auto& slot = registry()[name];
-  slot = std::make_unique<Prefab>(name, std::move(builder));
+  // A known name keeps its template where it stands: tables and screens hold
+  // templates by address, so registering again only changes what it builds.
+  if (slot)
+    slot->builder_ = std::move(builder);
+  else
+    slot = std::make_unique<Prefab>(name, std::move(builder));
   return *slot;
 }
 

@@ -10,7 +10,9 @@ class GameObject;
 class Transform;
 
 // A template: a name and a builder that makes the object tree and returns its root.
-// Prefabs are content, registered once by name so data can refer to them.
+// Prefabs are content, registered by name so data can refer to them. A registered
+// prefab lives for the whole process at one address (holders keep plain pointers);
+// registering its name again replaces its builder in place.
 class Prefab {
  public:
   using Builder = std::function<GameObject*()>;

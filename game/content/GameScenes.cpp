@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/content/GameplayScene.h"
 #include "game/content/LoadingScene.h"
+#include "game/content/Templates.h"
 #include "game/publishing/Kelvora.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void RegisterGameScenes() {
 
 void BootGame() {
   RegisterGameScenes();
+  content::RegisterTemplates();
   Kelvora::StartUp();
   engine::SceneManager::LoadScene(kFirstScene);
 }

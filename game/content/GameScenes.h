@@ -2,7 +2,7 @@
 
 namespace game {
 
-// Registers the game's scenes and templates with the engine.
+// Registers the game's scenes with the engine.
 void RegisterGameScenes();
 
 // The application-start work that the engine does before the first scene:

@@ -82,7 +82,6 @@ void BuildCameras() {
 }  // namespace
 
 void BuildGameplayScene() {
-  content::RegisterWorldPrefabs();
   // The resources come first, so their tables exist when the saved state is loaded.
   auto* resources = engine::GameObject::Create("GameResources");
   auto* res = resources->AddComponent<GameResources>();

@@ -226,7 +226,6 @@ GameObject* BuildTextTemplate(const char* name, float size) {
 }  // namespace
 
 void RegisterUiPrefabs() {
-  if (engine::Prefab::Find("FlyingCoin")) return;
   engine::Prefab::Register("FlyingCoin", [] { return BuildCurrencyIcon("FlyingCoin", "coin", true); });
   engine::Prefab::Register("FlyingHammer", [] { return BuildCurrencyIcon("FlyingHammer", "hammer", false); });
   engine::Prefab::Register("FloatingText", [] {
@@ -249,7 +248,6 @@ void RegisterUiPrefabs() {
 }
 
 UIGameplay* BuildGameplayUi() {
-  RegisterUiPrefabs();
   BuildFader();
 
   engine::Camera* uiCamera = MakeUiCamera("UICamera", nullptr, 10, engine::LayerMask::Nothing());

@@ -8,22 +8,18 @@
 namespace game::content {
 
 void RegisterWorldPrefabs() {
-  // Once per run: data tables keep what they resolved, so a template is never replaced.
-  static const bool registered = [] {
-    RegisterSurfaceTextures();
-    RegisterCharacterPrefabs();
-    RegisterGunPrefabs();
-    RegisterCranePrefabs();
-    RegisterSlingshotPrefabs();
-    RegisterChunkPrefabs();
-    RegisterCoinPrefabs();
-    RegisterSceneryPrefabs();
-    RegisterTrackPrefabs();
-    RegisterFinishPrefabs();
-    RegisterObstaclePrefabs();
-    return true;
-  }();
-  (void)registered;
+  RegisterSurfaceTextures();
+  RegisterCharacterPrefabs();
+  RegisterGunPrefabs();
+  RegisterCranePrefabs();
+  RegisterSlingshotPrefabs();
+  RegisterChunkPrefabs();
+  RegisterCoinPrefabs();
+  RegisterSceneryPrefabs();
+  // The finish dresses the last tile the track registers, so it comes after it.
+  RegisterTrackPrefabs();
+  RegisterFinishPrefabs();
+  RegisterObstaclePrefabs();
 }
 
 }  // namespace game::content

@@ -11,7 +11,7 @@ class LevelController;
 
 namespace game::content {
 
-// Everything below, once per run (before any table is read).
+// Everything below (part of the templates registered at boot).
 void RegisterWorldPrefabs();
 
 void RegisterCharacterPrefabs();  // Player_SWAT, Player_Rambo, Player_Granny

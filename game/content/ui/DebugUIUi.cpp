@@ -79,13 +79,6 @@ GameObject* LeftRightEntry() {
   return root->gameObject();
 }
 
-void RegisterEntryPrefabs() {
-  if (engine::Prefab::Find("DebugButtonEntry")) return;
-  engine::Prefab::Register("DebugButtonEntry", ButtonEntry);
-  engine::Prefab::Register("DebugToggleEntry", ToggleEntry);
-  engine::Prefab::Register("DebugLeftRightEntry", LeftRightEntry);
-}
-
 GameObject* BuildMenuPanel(RectTransform* root) {
   UiStyle::Screen screen = UiStyle::PopupScreen(root, "DebugMenu", "DEBUG", {1000, 1180}, UiStyle::Red());
   // Off before the menu is added: it builds its entries when first opened, once its list exists.
@@ -128,8 +121,13 @@ GameObject* BuildOpenButton(RectTransform* root, GameObject* menu) {
 
 }  // namespace
 
+void RegisterDebugMenuTemplates() {
+  engine::Prefab::Register("DebugButtonEntry", ButtonEntry);
+  engine::Prefab::Register("DebugToggleEntry", ToggleEntry);
+  engine::Prefab::Register("DebugLeftRightEntry", LeftRightEntry);
+}
+
 Debugger* BuildDebugMenu(engine::Transform* canvas) {
-  RegisterEntryPrefabs();
   RectTransform* root = UiStyle::Fill("Debug", canvas);
   auto* debugger = root->gameObject()->AddComponent<Debugger>();
   GameObject* menu = BuildMenuPanel(root);

@@ -12,5 +12,6 @@ class Debugger;
 // when debugging is switched on) with a frame-rate readout, the menu panel and
 // its entry templates ("DebugButtonEntry", "DebugToggleEntry", "DebugLeftRightEntry").
 Debugger* BuildDebugMenu(engine::Transform* canvas);
+void RegisterDebugMenuTemplates();
 
 }  // namespace game

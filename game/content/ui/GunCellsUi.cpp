@@ -264,7 +264,6 @@ engine::MeshRenderer* ShadowCatcher(engine::Transform* parent, Vector2 position,
 }
 
 void RegisterCellPrefabs() {
-  if (engine::Prefab::Find("UIInventoryCell")) return;
   engine::Prefab::Register("UIInventoryCell", [] { return BuildInventoryCell(); });
   engine::Prefab::Register("UILoadoutCell", [] { return BuildLoadoutCell(); });
   engine::Prefab::Register("UIShopCell", [] { return BuildShopCell(); });

@@ -166,18 +166,6 @@ GameObject* PreviewBox() {
   return root;
 }
 
-void RegisterCellPrefabs() {
-  if (engine::Prefab::Find("UISkinCell")) return;
-  content::RegisterShopSprites();
-  engine::Layers::SetName(kPreviewLayer, kPreviewLayerName);
-  engine::Prefab::Register("UISkinCell", SkinCell);
-  engine::Prefab::Register("UICharacterCell",
-                           [] { return PictureCell<UICharacterCell>("UICharacterCell", &UICharacterCell::characterImageHolder); });
-  engine::Prefab::Register("UISlingshotCell",
-                           [] { return PictureCell<UISlingshotCell>("UISlingshotCell", &UISlingshotCell::imageHolder); });
-  engine::Prefab::Register("PreviewBox", PreviewBox);
-}
-
 // ----- the screen -----
 
 // A node of the stage: placed in canvas units, pushed back to where the
@@ -340,8 +328,18 @@ RectTransform* BuildLowerPanel(RectTransform* root, UICustomize* customize) {
 
 }  // namespace
 
+void RegisterCustomizeTemplates() {
+  engine::Layers::SetName(kPreviewLayer, kPreviewLayerName);
+  engine::Prefab::Register("UISkinCell", SkinCell);
+  engine::Prefab::Register("UICharacterCell",
+                           [] { return PictureCell<UICharacterCell>("UICharacterCell", &UICharacterCell::characterImageHolder); });
+  engine::Prefab::Register("UISlingshotCell",
+                           [] { return PictureCell<UISlingshotCell>("UISlingshotCell", &UISlingshotCell::imageHolder); });
+  engine::Prefab::Register("PreviewBox", PreviewBox);
+}
+
 UICustomize* BuildCustomizeScreen(Transform* canvas) {
-  RegisterCellPrefabs();
+  content::RegisterShopSprites();
   RectTransform* root = UiStyle::Fill("UICustomize", canvas);
   BuildBackdrop(root);
   auto* customize = root->gameObject()->AddComponent<UICustomize>();

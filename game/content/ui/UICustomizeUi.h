@@ -12,5 +12,7 @@ class UICustomize;
 // the slingshot previews, the card with its tabs and cell grids, and the cell
 // templates ("UISkinCell", "UICharacterCell", "UISlingshotCell", "PreviewBox").
 UICustomize* BuildCustomizeScreen(engine::Transform* canvas);
+// The cell and preview templates above, and the name of the previews' layer.
+void RegisterCustomizeTemplates();
 
 }  // namespace game

@@ -92,12 +92,6 @@ engine::GameObject* BuildUpgradeRow() {
   return root->gameObject();
 }
 
-void RegisterHudPrefabs() {
-  if (engine::Prefab::Find("UIProgressSection")) return;
-  engine::Prefab::Register("UIProgressSection", [] { return BuildProgressSection(); });
-  engine::Prefab::Register("UIUpgrade", [] { return BuildUpgradeRow(); });
-}
-
 void BuildDistanceBar(RectTransform* hud, UIGameplay* gameplay) {
   RectTransform* frame = UiStyle::Node("DistanceBar", hud, {0.5f, 1}, {0, -410}, {kBarWidth + 150, 110});
   auto* group = frame->gameObject()->AddComponent<engine::CanvasGroup>();
@@ -321,9 +315,12 @@ void BuildUpgrades(RectTransform* hud, UIGameplay* gameplay) {
 
 }  // namespace
 
+void RegisterHudTemplates() {
+  engine::Prefab::Register("UIProgressSection", [] { return BuildProgressSection(); });
+  engine::Prefab::Register("UIUpgrade", [] { return BuildUpgradeRow(); });
+}
+
 UIGameplay* BuildHud(Transform* canvas) {
-  RegisterHudPrefabs();
-  GunCellsUi::RegisterCellPrefabs();
   RectTransform* hud = UiStyle::Fill("UIGameplay", canvas);
   auto* gameplay = hud->gameObject()->AddComponent<UIGameplay>();
   BuildLevelLabel(hud, gameplay);

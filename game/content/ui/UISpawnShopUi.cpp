@@ -116,13 +116,6 @@ GameObject* BuildPlaceEffect() {
   return go;
 }
 
-void RegisterTemplates() {
-  RegisterObstacleIcons();
-  if (engine::Prefab::Find(kCellPrefab)) return;
-  engine::Prefab::Register(kCellPrefab, BuildCell);
-  engine::Prefab::Register(kPlaceEffectPrefab, BuildPlaceEffect);
-}
-
 void BuildSkinBar(UISpawnShop* shop, RectTransform* root) {
   RectTransform* bar = UiStyle::Node("UnlockProgress", root, {0.5f, 1}, {0, -300}, {820, 150});
   UiStyle::Picture(bar, UiStyle::kPill, Color(0.04f, 0.16f, 0.36f, 0.42f));
@@ -216,8 +209,13 @@ void BuildSheet(UISpawnShop* shop, RectTransform* root) {
 
 }  // namespace
 
+void RegisterSpawnShopTemplates() {
+  engine::Prefab::Register(kCellPrefab, BuildCell);
+  engine::Prefab::Register(kPlaceEffectPrefab, BuildPlaceEffect);
+}
+
 UISpawnShop* BuildSpawnShopUi(engine::Transform* canvas) {
-  RegisterTemplates();
+  RegisterObstacleIcons();
   RectTransform* root = UiStyle::Fill("UISpawnShop", canvas);
   // The whole screen fades as one while the skin reward shows over it.
   root->gameObject()->AddComponent<engine::CanvasGroup>();

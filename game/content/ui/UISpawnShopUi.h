@@ -10,7 +10,9 @@ class UISpawnShop;
 
 // The build-mode screen: the skin bar under the counters, the sliding sheet with
 // three obstacle cells, the build and ad-build buttons and the exit, and the ad
-// offer for hammers on the left. Registers the cell and building-burst templates.
+// offer for hammers on the left.
 UISpawnShop* BuildSpawnShopUi(engine::Transform* canvas);
+// The cell and building-burst templates the screen names.
+void RegisterSpawnShopTemplates();
 
 }  // namespace game

@@ -86,7 +86,6 @@ void BuildLower(RectTransform* root, UIWeaponSelection* screen) {
 }  // namespace
 
 UIWeaponSelection* BuildWeaponSelection(engine::Transform* canvas) {
-  GunCellsUi::RegisterCellPrefabs();
   RectTransform* root = UiStyle::Fill("UIWeaponSelection", canvas);
   auto* screen = root->gameObject()->AddComponent<UIWeaponSelection>();
   screen->usesPerspective = true;

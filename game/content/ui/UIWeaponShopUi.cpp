@@ -51,7 +51,6 @@ void BuildGrid(RectTransform* panel, UIWeaponShop* shop) {
 }  // namespace
 
 UIWeaponShop* BuildWeaponShop(engine::Transform* canvas) {
-  GunCellsUi::RegisterCellPrefabs();
   RectTransform* root = UiStyle::Fill("UIWeaponShop", canvas);
   UiStyle::Picture(root, nullptr, UiStyle::Dim(), true);
   auto* shop = root->gameObject()->AddComponent<UIWeaponShop>();

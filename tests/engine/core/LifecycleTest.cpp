@@ -72,6 +72,25 @@ TEST_F(LifecycleTest, BuildersSetFieldsBeforeAwake) {
   EXPECT_EQ(log, (std::vector<std::string>{"built.Awake", "built.OnEnable"}));
 }
 
+TEST_F(LifecycleTest, RegisteringANameAgainKeepsTheTemplateWhereItStands) {
+  auto builds = [](const char* id) {
+    return [id] {
+      auto* root = GameObject::Create("Twice");
+      root->AddComponent<Recorder>()->id = id;
+      return root;
+    };
+  };
+  const Prefab& first = Prefab::Register("Twice", builds("first"));
+  const Prefab* held = Prefab::Find("Twice");  // as a data table or a screen keeps it
+  const Prefab& second = Prefab::Register("Twice", builds("second"));
+  ASSERT_EQ(&second, &first);
+  ASSERT_EQ(Prefab::Find("Twice"), held);
+  GameObject* copy = Instantiate(*held);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetComponent<Recorder>()->id, "second");
+  EXPECT_EQ(held->name(), "Twice");
+}
+
 TEST_F(LifecycleTest, DeactivatingParentDisablesChildrenAndReactivationEnablesThem) {
   auto* parent = GameObject::Create("parent");
   auto* child = GameObject::Create("child", parent->transform());

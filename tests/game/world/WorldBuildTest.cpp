@@ -10,7 +10,9 @@
 #include "support/LogCapture.h"
 #include "engine/core/Format.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/content/Templates.h"
 #include "game/content/WorldPrefabs.h"
+#include "game/ui/screens/SlotMachine.h"
 #include "game/core/Chunk.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameResources.h"
@@ -147,7 +149,7 @@ TEST(WorldBuild, PastTheLastTileTheMultiplierIsTheLastTiles) {
 class ChunkCandidates : public ::testing::Test {
  protected:
   void SetUp() override {
-    content::RegisterWorldPrefabs();
+    content::RegisterTemplates();
     info.chunks = {PrefabRef("Chunk_LowRamp"), PrefabRef(""), PrefabRef("Chunk_HighRamp"), PrefabRef("Chunk_WallGap"),
                    PrefabRef("NoSuchChunk")};
   }
@@ -282,6 +284,26 @@ TEST(WorldBuild, ZeroChunkSpacingOrAnEmptyPoolPlacesNoChunks) {
   world_test::ReloadWithWorld(h, 2);
   EXPECT_TRUE(world_test::PlacedChunks().empty());
   levels = saved;
+}
+
+TEST(WorldBuild, RegisteringTheTemplatesAgainKeepsEachAtItsAddressAndBuildsTheSame) {
+  GameHarness h;  // boot registered them
+  const char* names[] = {"Chunk_LowRamp", content::kFinishTileLast, "Box_Cardboard", "UISkinCell", "UIShopCell",
+                         "UIProgressSection", "FlyingCoin", "DebugButtonEntry"};
+  std::vector<const engine::Prefab*> before;
+  for (const char* name : names) {
+    before.push_back(engine::Prefab::Find(name));
+    ASSERT_NE(before.back(), nullptr) << name;
+  }
+  PrefabRef chunk("Chunk_LowRamp");
+  ASSERT_TRUE(chunk);
+  content::RegisterTemplates();
+  for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(engine::Prefab::Find(names[i]), before[i]) << names[i];
+  EXPECT_EQ(chunk.get(), before[0]);
+  // The finish dresses the last tile once, however often the templates are registered.
+  engine::GameObject* tile = engine::Instantiate(*before[1]);
+  ASSERT_NE(tile, nullptr);
+  EXPECT_EQ(tile->GetComponentsInChildren<SlotMachine>(true).size(), 1u);
 }
 
 TEST(WorldBuild, ASavedCharacterOutsideTheListFallsBackToTheFirst) {
