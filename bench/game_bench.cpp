@@ -1,5 +1,9 @@
-// The whole headless game: the bot plays 20 throws. Reports game seconds
-// simulated per wall second and the worst frame's CPU time.
+// The whole headless game. BM_AutoPlayedThrows: the bot plays 20 throws; reports
+// game seconds simulated per wall and per CPU second, the worst frame's CPU time
+// (a throw ends with a scene reload), the frames over 4 ms, the worst frame that
+// loads no scene, and the heap allocations of the frames that load none.
+// BM_GameplaySceneReload: the reload after a throw alone, from the frame that
+// rebuilds the scene to the next throw's first playing frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,8 +12,12 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "AllocationCounter.h"
+#include "engine/core/Objects.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/content/bot/AutoPlay.h"
+#include "game/core/Gameplay.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -20,34 +28,92 @@ double CpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// Counts the scene loads, so frames that rebuild a scene can be told apart.
+struct LoadCounter {
+  int loads = 0;
+  int handle;
+  LoadCounter() {
+    handle = engine::SceneManager::sceneLoaded() += [this](engine::Scene&, engine::LoadSceneMode) { ++loads; };
+  }
+  ~LoadCounter() { engine::SceneManager::sceneLoaded() -= handle; }
+  LoadCounter(const LoadCounter&) = delete;
+  LoadCounter& operator=(const LoadCounter&) = delete;
+};
+
 void BM_AutoPlayedThrows(benchmark::State& state) {
   const int throws = static_cast<int>(state.range(0));
-  double gameSeconds = 0, wallSeconds = 0, worstFrame = 0;
-  int frames = 0, slowFrames = 0;
+  double gameSeconds = 0, wallSeconds = 0, cpuSeconds = 0, worstFrame = 0, worstSteadyFrame = 0;
+  int frames = 0, slowFrames = 0, steadyFrames = 0;
+  std::uint64_t steadyAllocations = 0;
   for (auto _ : state) {
     testing_support::GameHarness h;
+    LoadCounter counter;
     h.StepUntilPlaying();
     game::AutoPlay bot(throws, [](const std::string&) {});
     const double game0 = engine::Time::timeAsDouble();
+    const double cpu0 = CpuSeconds();
     const auto wall0 = std::chrono::steady_clock::now();
     while (!bot.done() && frames < 200000) {
+      const int loads0 = counter.loads;
+      const std::uint64_t allocs0 = bench::Allocations();
       const double c0 = CpuSeconds();
       bot.Tick();
       h.Step(1);
       const double cpu = CpuSeconds() - c0;
       worstFrame = std::max(worstFrame, cpu);
       slowFrames += cpu > 0.004 ? 1 : 0;
+      if (counter.loads == loads0) {
+        worstSteadyFrame = std::max(worstSteadyFrame, cpu);
+        steadyAllocations += bench::Allocations() - allocs0;
+        ++steadyFrames;
+      }
       if (cpu > 0.003 && std::getenv("GAME_BENCH_TRACE")) std::fprintf(stderr, "frame %d %.2f ms\n", frames, cpu * 1000);
       ++frames;
     }
     wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+    cpuSeconds += CpuSeconds() - cpu0;
     gameSeconds += engine::Time::timeAsDouble() - game0;
   }
   state.counters["game_s_per_wall_s"] = gameSeconds / std::max(wallSeconds, 1e-9);
+  state.counters["game_s_per_cpu_s"] = gameSeconds / std::max(cpuSeconds, 1e-9);
   state.counters["worst_frame_ms"] = worstFrame * 1000;
+  state.counters["worst_steady_frame_ms"] = worstSteadyFrame * 1000;
   state.counters["frames"] = frames;
   state.counters["frames_over_4ms"] = slowFrames;
+  state.counters["allocs_per_frame"] = static_cast<double>(steadyAllocations) / std::max(steadyFrames, 1);
 }
 BENCHMARK(BM_AutoPlayedThrows)->Arg(20)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+bool Playing() {
+  auto* g = engine::FindObjectOfType<game::Gameplay>();
+  return g && g->started;
+}
+
+void BM_GameplaySceneReload(benchmark::State& state) {
+  testing_support::GameHarness h;
+  LoadCounter counter;
+  h.StepUntilPlaying();
+  double worstFrame = 0, loadFrames = 0, totalFrames = 0;
+  std::uint64_t allocations = 0;
+  for (auto _ : state) {
+    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name());
+    const std::uint64_t allocs0 = bench::Allocations();
+    int frames = 0;
+    do {
+      const double c0 = CpuSeconds();
+      h.Step(1);
+      worstFrame = std::max(worstFrame, CpuSeconds() - c0);
+      ++frames;
+    } while ((frames < 2 || !Playing()) && frames < 600);
+    allocations += bench::Allocations() - allocs0;
+    totalFrames += frames;
+    loadFrames += 1;
+  }
+  state.counters["worst_frame_ms"] = worstFrame * 1000;
+  state.counters["frames_to_play"] = totalFrames / std::max(loadFrames, 1.0);
+  state.counters["allocs_per_reload"] = static_cast<double>(allocations) / std::max(loadFrames, 1.0);
+  state.counters["loads"] = counter.loads;
+}
+BENCHMARK(BM_GameplaySceneReload)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
