@@ -60,6 +60,7 @@ void Context::OnObjectCreated(std::unique_ptr<GameObject> go) {
     go->building_ = true;
     buildList_.emplace_back(go.get());
   }
+  go->objectIndex_ = objects_.size();
   objects_.push_back(std::move(go));
 }
 
@@ -317,13 +318,11 @@ void Context::FreeGameObject(GameObject& go) {
     objectDestroying.Invoke(*c);
   }
   objectDestroying.Invoke(go);
-  for (auto& slot : objects_) {
-    if (slot.get() == &go) {
-      // Components go before the object, the transform last.
-      while (go.components_.size() > 1) go.components_.pop_back();
-      slot.reset();
-      break;
-    }
+  const size_t index = go.objectIndex_;
+  if (index < objects_.size() && objects_[index].get() == &go) {
+    // Components go before the object, the transform last.
+    while (go.components_.size() > 1) go.components_.pop_back();
+    objects_[index].reset();
   }
   needsCompact_ = true;
 }
@@ -332,6 +331,7 @@ void Context::Compact() {
   if (!needsCompact_) return;
   needsCompact_ = false;
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return !p; });
+  for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->objectIndex_ = i;
   std::erase(behaviours_, nullptr);
   for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registryIndex_ = i;
 }

@@ -123,6 +123,7 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool building_ = false;  // created inside a prefab or scene build; callbacks wait for its end
+  size_t objectIndex_ = 0;  // its slot in the context's object list, so freeing it needs no search
 };
 
 template <class T>

@@ -32,7 +32,8 @@ void RegisterWorldIcons() {
                         {"icon_world_snow", "ac_unit"},         {"icon_world_beach", "beach_access"},
                         {"icon_world_forest", "forest"},        {"icon_world_canyon", "landscape"},
                         {"icon_world_city", "location_city"},   {"icon_world_sunset", "wb_twilight"}};
-  for (const Icon& icon : icons) engine::Sprites::Icon(icon.name, icon.glyph, 160);
+  for (const Icon& icon : icons)  // drawn at the first build, kept for the run
+    if (!engine::Sprites::Find(icon.name)) engine::Sprites::Icon(icon.name, icon.glyph, 160);
 }
 
 // The badge of the world now entered, with a pulsing glow and the stage under it.
