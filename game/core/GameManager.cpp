@@ -1,4 +1,3 @@
-#include "game/core/ValueLimits.h"
 #include "game/core/GameManager.h"
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/SceneRefs.h"
 #include "game/core/UpgradesData.h"
+#include "game/core/ValueLimits.h"
 #include "game/publishing/Kelvora.h"
 
 namespace game {

@@ -1,4 +1,3 @@
-#include "game/core/ValueLimits.h"
 #include "game/core/GameResources.h"
 
 #include "engine/core/Log.h"
@@ -6,6 +5,7 @@
 #include "game/core/DataAssets.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneRefs.h"
+#include "game/core/ValueLimits.h"
 #include "game/publishing/Kelvora.h"
 
 namespace game {

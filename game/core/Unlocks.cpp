@@ -1,4 +1,3 @@
-#include "game/core/ValueLimits.h"
 #include "game/core/Unlocks.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "game/core/Player.h"
 #include "game/core/SceneRefs.h"
 #include "game/core/Utilities.h"
+#include "game/core/ValueLimits.h"
 #include "game/publishing/Kelvora.h"
 
 namespace game {

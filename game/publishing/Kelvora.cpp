@@ -1,4 +1,3 @@
-#include "game/core/ValueLimits.h"
 #include "game/publishing/Kelvora.h"
 
 #include <chrono>
@@ -13,6 +12,7 @@
 #include "engine/platform/SystemInfo.h"
 #include "engine/sequence/Sequences.h"
 #include "engine/services/PublisherLibrary.h"
+#include "game/core/ValueLimits.h"
 #include "game/publishing/KelvoraAds.h"
 #include "game/publishing/KelvoraAttribution.h"
 #include "game/publishing/KelvoraBehaviour.h"

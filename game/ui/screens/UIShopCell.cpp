@@ -1,4 +1,3 @@
-#include "game/core/ValueLimits.h"
 #include "game/ui/screens/UIShopCell.h"
 
 #include "engine/core/Context.h"
@@ -18,6 +17,7 @@
 #include "game/core/SaveData.h"
 #include "game/core/SceneRefs.h"
 #include "game/core/Utilities.h"
+#include "game/core/ValueLimits.h"
 #include "game/physics/Gun.h"
 #include "game/publishing/Kelvora.h"
 #include "game/ui/screens/UICurrencies.h"
