@@ -77,18 +77,26 @@ void Gun::Shoot(BoxController* launcher) {
   ++shotsFired_;
   if (muzzle) muzzle->Play();
   if (fireSound) fireSound->Play3D(transform()->position(), 1);
-  if (!launcher) return;
-  const engine::Vector3 target = launcher->GetBoxWorldCenter();
+  if (!launcher || data.projectileCount <= 0) return;
+  auto aim = std::make_shared<ShotAim>();
+  aim->target = launcher->GetBoxWorldCenter();
   for (int i = 0; i < data.projectileCount; ++i) {
     const float delay = engine::Random::Range(data.projectileDelayMinMax.x, data.projectileDelayMinMax.y);
-    if (delay <= 0) FireProjectile(launcher, target);
-    else engine::StartSequence(this, Projectile(launcher, target, delay));
+    engine::StartSequence(this, Projectile(launcher, aim, delay));
   }
 }
 
-engine::Sequence Gun::Projectile(engine::Ref<BoxController> launcher, engine::Vector3 target, float delay) {
+engine::Sequence Gun::Projectile(engine::Ref<BoxController> launcher, std::shared_ptr<ShotAim> aim, float delay) {
   co_await engine::SecondsRealtime(delay);
-  FireProjectile(launcher.get(), target);
+  // Even without delay a projectile flies a frame after its shot, when the swinging box
+  // has moved on by about a third of a unit: rays aimed at where it was caught it off
+  // centre, and the rope turned that spin into a sideways swing. So the shot's projectiles
+  // share the aim its first one takes as it flies.
+  if (!aim->taken && launcher) {
+    aim->target = launcher->GetBoxWorldCenter();
+    aim->taken = true;
+  }
+  FireProjectile(launcher.get(), aim->target);
 }
 
 void Gun::FireProjectile(BoxController* launcher, const engine::Vector3& target) {

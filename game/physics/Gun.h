@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -64,7 +65,14 @@ class Gun : public engine::Behaviour {
   static bool HitCounts(const engine::Collider* collider);
 
  private:
-  engine::Sequence Projectile(engine::Ref<BoxController> launcher, engine::Vector3 target, float delay);
+  // Where the projectiles of one shot fly: at the box as the shot is fired, until the
+  // first of them flies and takes the box's centre of that moment for all of them.
+  struct ShotAim {
+    engine::Vector3 target{0};
+    bool taken = false;
+  };
+
+  engine::Sequence Projectile(engine::Ref<BoxController> launcher, std::shared_ptr<ShotAim> aim, float delay);
   void FireProjectile(BoxController* launcher, const engine::Vector3& target);
   void Hit(BoxController* launcher, const engine::Vector3& direction, const engine::Vector3& point,
            const engine::Vector3& normal);

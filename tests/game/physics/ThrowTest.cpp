@@ -294,12 +294,15 @@ TEST(Throw, GunFiresEachProjectileOnTimeAndEachStraightOneDamages) {
   gun->Shoot(crane);
   EXPECT_EQ(gun->shotsFired(), 1);
   EXPECT_EQ(gun->projectilesFired(), 0);
-  // No delay: every projectile of the shot flies at once, and the straight ones hit.
+  // No delay: scheduled like the others, every projectile of the shot flies in the
+  // next frame, all together, and the straight ones hit.
   gun->data.projectileCount = 3;
   gun->data.accuracy = 1;
   gun->data.damage = 2;
   const int before = crane->health;
   gun->Shoot(crane);
+  EXPECT_EQ(gun->projectilesFired(), 0);
+  h.Step(1);
   EXPECT_EQ(gun->projectilesFired(), 3);
   EXPECT_EQ(crane->health, before - 6);
   // A delayed projectile waits for its time.
@@ -309,6 +312,42 @@ TEST(Throw, GunFiresEachProjectileOnTimeAndEachStraightOneDamages) {
   EXPECT_EQ(gun->projectilesFired(), 3);
   h.Step(40);
   EXPECT_EQ(gun->projectilesFired(), 4);
+}
+
+// A shot without delay is scheduled like any other: nothing flies inside the shot, and in
+// the next frame its projectile hits the box where the box is by then (not where it was
+// when the shot was fired), pushes it along the track and, with the last hit point, cuts
+// the rope.
+TEST(Throw, ADelayFreeShotFliesNextFrameAtTheBoxWhereItIsThenAndItsLastHitCutsTheRope) {
+  GameHarness h;
+  CraneLauncher* crane = h.BootToLauncher<CraneLauncher>();
+  ASSERT_NE(crane, nullptr);
+  Gun* gun = SceneRefs::player()->GetCurrentGun();
+  ASSERT_NE(gun, nullptr);
+  gun->data.projectileCount = 1;
+  gun->data.accuracy = 1;
+  gun->data.damage = 1;
+  gun->data.projectileDelayMinMax = {0, 0};
+  h.Step(60);
+  engine::Rigidbody* body = crane->GetBoxRigidbody();
+  crane->health = 1;
+  const int elements = crane->rope->elementCount();
+  testing_support::EventCounter launched(GameEvents::boxLaunched());
+  gun->Shoot(crane);
+  EXPECT_EQ(gun->projectilesFired(), 0);
+  EXPECT_EQ(crane->health, 1);
+  EXPECT_FALSE(crane->detached);
+  // The box swings aside by more than its width before the projectile flies: aimed at
+  // where it was, the ray would pass it by.
+  body->SetPosition(body->position() + engine::Vector3(0, 0, 1.5f));
+  body->SetVelocity(engine::Vector3(0));
+  h.Step(1);
+  EXPECT_EQ(gun->projectilesFired(), 1);
+  EXPECT_EQ(crane->health, 0);
+  EXPECT_TRUE(crane->detached);
+  EXPECT_EQ(launched.count(), 1);
+  EXPECT_EQ(crane->rope->elementCount(), elements - 1);
+  EXPECT_GT(body->velocity().x, 1.0f);
 }
 
 // The limiting wall is told whether a shot from the gun would reach the box.
@@ -344,6 +383,16 @@ TEST(Throw, GunTellsTheLimitingWallWhetherItsShotReachesTheBox) {
   EXPECT_FALSE(wall->Limited());
 }
 
+// Holds the box's velocity at `v` in each frame's update, before the frame's scheduled shots fly.
+class SwingHolder : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Rigidbody> body;
+  engine::Vector3 v{0};
+  void Update() override {
+    if (body) body->SetVelocity(v);
+  }
+};
+
 // The hit text is red when the box was swinging back into the shot, judged before the shot's push.
 TEST(Throw, HitTextIsRedWhenTheBoxSwungBackBeforeThePush) {
   GameHarness h;
@@ -356,15 +405,17 @@ TEST(Throw, HitTextIsRedWhenTheBoxSwungBackBeforeThePush) {
   gun->data.force = 30;
   gun->data.projectileCount = 1;
   gun->data.projectileDelayMinMax = {0, 0};
-  engine::Rigidbody* body = crane->GetBoxRigidbody();
+  auto* holder = engine::GameObject::Create("Swing")->AddComponent<SwingHolder>();
+  holder->body = crane->GetBoxRigidbody();
   struct Case {
     float vx;
     bool red;
   } cases[] = {{-1, true}, {-0.05f, false}, {1, false}};
   for (const Case& c : cases) {
+    holder->v = {c.vx, 0, 0};
     const int fired = gun->projectilesFired();
-    body->SetVelocity({c.vx, 0, 0});
     gun->Shoot(crane);
+    h.Step(1);
     ASSERT_EQ(gun->projectilesFired(), fired + 1);
     const engine::Color shown = texts->pool.back()->text->color;
     EXPECT_EQ(shown.r > 0.5f && shown.g < 0.5f, c.red) << c.vx;
