@@ -11,7 +11,7 @@ Text::Text() { raycastTarget = false; }
 
 Text::Inputs Text::Current() const {
   return {text, font, fontSize, bold, alignment, horizontalOverflow, verticalOverflow, lineSpacing,
-          supportRichText, resizeTextForBestFit, resizeTextMinSize, resizeTextMaxSize};
+          supportRichText, resizeTextForBestFit, resizeTextMinSize, resizeTextMaxSize, shadowColor, shadowOffset};
 }
 
 bool Text::InputsChanged() {
@@ -64,6 +64,7 @@ void Text::OnPopulateMesh(UIGeometry& geometry, float pixelsPerUnit) {
   Rect rect = rt ? rt->rect() : Rect{};
   drawnSize_ = resizeTextForBestFit ? BestFitSize(rect, pixelsPerUnit) : fontSize;
   layout_.Build(text, Settings(drawnSize_, pixelsPerUnit), rect);
+  if (shadowColor.a > 0) layout_.AppendShadow(geometry, shadowOffset, shadowColor);
   layout_.AppendGeometry(geometry);
 }
 

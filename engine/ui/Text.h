@@ -28,6 +28,10 @@ class Text : public Graphic {
   bool resizeTextForBestFit = false;
   float resizeTextMinSize = 10;
   float resizeTextMaxSize = 40;
+  // A drop shadow drawn under the glyphs as part of this text, so it always
+  // shows the same words at the same size and fades with it. None while clear.
+  Color shadowColor = Color(0, 0, 0, 0);
+  Vector2 shadowOffset{0, 0};
 
   // Width without wrapping and height when wrapped at the current width.
   float preferredWidth() const override;
@@ -56,6 +60,8 @@ class Text : public Graphic {
     float lineSpacing;
     bool rich, bestFit;
     float minSize, maxSize;
+    Color shadowColor;
+    Vector2 shadowOffset;
     bool operator==(const Inputs&) const = default;
   };
   Inputs Current() const;

@@ -289,8 +289,15 @@ void TextLayout::ReorderLine(const Line& line, std::vector<int>& order) const {
   }
 }
 
-void TextLayout::AppendGeometry(UIGeometry& geometry) const {
+void TextLayout::AppendGeometry(UIGeometry& geometry) const { Append(geometry, Vector2(0, 0), nullptr); }
+
+void TextLayout::AppendShadow(UIGeometry& geometry, const Vector2& offset, const Color& color) const {
+  Append(geometry, offset, &color);
+}
+
+void TextLayout::Append(UIGeometry& geometry, const Vector2& offset, const Color* ownColor) const {
   geometry.pixelSnapQuads = true;
+  const uint32_t shadowRgba = ownColor ? PackRGBA(*ownColor) : 0;
   const float ppu = std::max(settings_.pixelsPerUnit, 1e-3f);
   for (int li = 0; li < visibleLines_; ++li) {
     const Line& line = lines_[static_cast<size_t>(li)];
@@ -309,8 +316,8 @@ void TextLayout::AppendGeometry(UIGeometry& geometry) const {
           float h = style.size * kSpriteHeight;
           float w = g.advance - style.size * kSpriteSpacing;
           float y0 = line.baseline - style.size * kSpriteDrop;
-          Rect pos{pen + style.size * kSpriteSpacing * 0.5f, y0, w, h};
-          geometry.AddQuad(s.texture, pos, s.uv, PackRGBA(Color::White()), UIVertex::kOwnColor);
+          Rect pos{pen + style.size * kSpriteSpacing * 0.5f + offset.x, y0 + offset.y, w, h};
+          geometry.AddQuad(s.texture, pos, s.uv, ownColor ? shadowRgba : PackRGBA(Color::White()), UIVertex::kOwnColor);
           pen += g.advance;
           continue;
         }
@@ -321,12 +328,16 @@ void TextLayout::AppendGeometry(UIGeometry& geometry) const {
         const float u = px == wanted ? 1.0f / ppu : style.size / static_cast<float>(px);
         const GlyphCache::Glyph& gl = GlyphCache::Shared().Get(*g.face, g.index, px);
         if (gl.region.width > 0) {
-          float x0 = pen + g.xOffset + static_cast<float>(gl.left) * u;
-          float y1 = line.baseline + g.yOffset + static_cast<float>(gl.top) * u;
+          float x0 = pen + g.xOffset + static_cast<float>(gl.left) * u + offset.x;
+          float y1 = line.baseline + g.yOffset + static_cast<float>(gl.top) * u + offset.y;
           Rect pos{x0, y1 - static_cast<float>(gl.region.height) * u, static_cast<float>(gl.region.width) * u,
                    static_cast<float>(gl.region.height) * u};
-          uint32_t rgba = PackRGBA(style.hasColor ? style.color : Color::White());
-          geometry.AddQuad(gl.region.texture, pos, gl.region.uv, rgba, style.hasColor ? UIVertex::kOwnColor : 0);
+          if (ownColor) {
+            geometry.AddQuad(gl.region.texture, pos, gl.region.uv, shadowRgba, UIVertex::kOwnColor);
+          } else {
+            uint32_t rgba = PackRGBA(style.hasColor ? style.color : Color::White());
+            geometry.AddQuad(gl.region.texture, pos, gl.region.uv, rgba, style.hasColor ? UIVertex::kOwnColor : 0);
+          }
         }
         pen += g.advance;
       }

@@ -77,6 +77,8 @@ class TextLayout {
   void Build(std::string_view text, const TextSettings& settings, const Rect& rect);
   // Appends one quad per visible glyph and icon to `geometry`.
   void AppendGeometry(UIGeometry& geometry) const;
+  // The same quads moved by `offset`, all in `color` (icons included).
+  void AppendShadow(UIGeometry& geometry, const Vector2& offset, const Color& color) const;
 
   const StyledText& styled() const { return styled_; }
   const std::vector<Run>& runs() const { return runs_; }
@@ -97,6 +99,8 @@ class TextLayout {
   void MeasureLine(Line& line) const;
   void Place(const Rect& rect);
   void ReorderLine(const Line& line, std::vector<int>& order) const;
+  // Every visible quad, moved by `offset`; `ownColor`, when given, paints them all.
+  void Append(UIGeometry& geometry, const Vector2& offset, const Color* ownColor) const;
   float LineContentWidth(int start, int end) const;
   bool CanBreakBefore(int i) const;
 

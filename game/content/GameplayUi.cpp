@@ -236,13 +236,9 @@ void RegisterUiPrefabs() {
   engine::Prefab::Register("WorldText", [] {
     // A deep shadow under the text: the labels stand over the sky, the track and white sheets alike.
     RectTransform* rect = UiStyle::Node("WorldText", nullptr, {0.5f, 0.5f}, {0, 0}, {700, 140});
-    UiStyle::Label(rect, "", 64, UiStyle::Paper(), UiStyle::TitleFont(), true);
-    if (auto* drop = rect->transform()->Find("Shadow")) {
-      auto* dropRect = static_cast<RectTransform*>(drop);
-      dropRect->SetOffsetMin({4, -7});
-      dropRect->SetOffsetMax({4, -7});
-      drop->GetComponent<engine::Text>()->color = Color(0.06f, 0.09f, 0.2f, 0.75f);
-    }
+    engine::Text* label = UiStyle::Label(rect, "", 64, UiStyle::Paper(), UiStyle::TitleFont(), true);
+    label->shadowOffset = {4, -7};
+    label->shadowColor = Color(0.06f, 0.09f, 0.2f, 0.75f);
     return rect->gameObject();
   });
 }

@@ -83,26 +83,18 @@ engine::Image* UiStyle::Picture(RectTransform* rect, const char* sprite, const C
 
 engine::Text* UiStyle::Label(RectTransform* rect, const std::string& text, float size, const Color& color,
                              engine::Font* font, bool shadow, engine::TextAnchor align) {
-  auto setUp = [&](engine::Text* t, const Color& c) {
-    t->text = text;
-    t->fontSize = size;
-    t->font = font ? font : TitleFont();
-    t->color = c;
-    t->alignment = align;
-    t->raycastTarget = false;
-    t->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
-  };
-  if (shadow) {
-    RectTransform* drop = Fill("Shadow", rect, {0, -size * 0.07f}, {0, -size * 0.07f});
-    setUp(drop->gameObject()->AddComponent<engine::Text>(), Color(0.05f, 0.1f, 0.25f, 0.28f));
-    // The shadow is drawn first: the label's own text sits on a child after it.
-    RectTransform* face = Fill("Face", rect);
-    engine::Text* t = face->gameObject()->AddComponent<engine::Text>();
-    setUp(t, color);
-    return t;
-  }
   engine::Text* t = rect->gameObject()->AddComponent<engine::Text>();
-  setUp(t, color);
+  t->text = text;
+  t->fontSize = size;
+  t->font = font ? font : TitleFont();
+  t->color = color;
+  t->alignment = align;
+  t->raycastTarget = false;
+  t->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+  if (shadow) {
+    t->shadowColor = Color(0.05f, 0.1f, 0.25f, 0.28f);
+    t->shadowOffset = {0, -size * 0.07f};
+  }
   return t;
 }
 

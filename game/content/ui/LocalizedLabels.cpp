@@ -28,11 +28,7 @@ void Localize(engine::Component* node, const char* key, TextTransformation casin
 }
 
 void Localize(engine::Text* label, const char* key, TextTransformation casing) {
-  if (!label) return;
-  // A shadowed label is a "Face" text beside a "Shadow" text under one node.
-  engine::Transform* parent = label->transform()->parent();
-  bool shadowed = label->gameObject()->name == "Face" && parent && parent->Find("Shadow");
-  LocalizeAll(shadowed ? parent->gameObject() : label->gameObject(), key, casing);
+  if (label) LocalizeAll(label->gameObject(), key, casing);
 }
 
 }  // namespace game::localized_labels

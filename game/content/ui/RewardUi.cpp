@@ -26,17 +26,10 @@ engine::Button* TextButton(engine::Transform* parent, const std::string& name, c
   return rect->gameObject()->AddComponent<engine::Button>();
 }
 
-engine::Text* WithoutShadow(engine::Text* label) {
-  engine::Transform* holder = label ? label->transform()->parent() : nullptr;
-  if (engine::Transform* shadow = holder ? holder->Find("Shadow") : nullptr) shadow->gameObject()->SetActive(false);
-  return label;
-}
-
 engine::Text* AdLabel(WatchAdButton* button) {
   engine::GameObject* ready = button ? button->_watchAd.get() : nullptr;
   engine::Transform* label = ready ? ready->transform()->Find("Label") : nullptr;
-  engine::Transform* face = label ? label->Find("Face") : nullptr;
-  return face ? WithoutShadow(face->gameObject()->GetComponent<engine::Text>()) : nullptr;
+  return label ? label->gameObject()->GetComponent<engine::Text>() : nullptr;
 }
 
 engine::Image* GlowIcon(engine::Transform* parent, const std::string& name, const char* sprite,

@@ -24,9 +24,6 @@ namespace reward_ui {
 engine::RectTransform* ScreenRoot(engine::Transform* canvas, const std::string& name);
 engine::Button* TextButton(engine::Transform* parent, const std::string& name, const std::string& text,
                            engine::Vector2 anchor, engine::Vector2 position);
-// A label built with a drop shadow whose text will change: the fixed shadow would
-// lag behind it, so it goes. Returns the label.
-engine::Text* WithoutShadow(engine::Text* label);
 // The text that reads the ad button's offer ("CLAIM x5").
 engine::Text* AdLabel(WatchAdButton* button);
 // A soft glow behind an icon; returns the icon.

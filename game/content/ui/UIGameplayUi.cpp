@@ -150,11 +150,11 @@ RectTransform* SideButton(RectTransform* hud, const char* name, const char* icon
                           float y) {
   engine::Button* b = UiStyle::RoundButton(hud, name, icon, style, {1, 0.5f}, {-110, y}, 140);
   auto* rect = static_cast<RectTransform*>(b->transform());
-  RectTransform* label = UiStyle::Node("Caption", rect, {0.5f, 0}, {0, -18}, {200, 50});
-  UiStyle::Label(label, caption, UiStyle::kSmallSize, UiStyle::Paper(), UiStyle::TitleFont(), true);
+  engine::Text* label = UiStyle::Label(UiStyle::Node("Caption", rect, {0.5f, 0}, {0, -18}, {200, 50}), caption,
+                                       UiStyle::kSmallSize, UiStyle::Paper(), UiStyle::TitleFont(), true);
   // These captions stand on the world, not on a panel: over the white start
   // gate or snow a faint shadow leaves white letters unreadable.
-  if (auto* drop = label->Find("Shadow")) drop->GetComponent<engine::Text>()->color = engine::Color(0.05f, 0.1f, 0.25f, 0.85f);
+  label->shadowColor = engine::Color(0.05f, 0.1f, 0.25f, 0.85f);
   rect->gameObject()->SetActive(false);
   return rect;
 }

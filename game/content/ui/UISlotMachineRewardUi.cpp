@@ -59,7 +59,7 @@ GameObject* PreviewNode(const char* name, RectTransform* parent, const Vector3& 
 void BuildTitle(UISlotMachineReward* panel, RectTransform* root) {
   RectTransform* ribbon = UiStyle::Node("TitleRibbon", root, {0.5f, 1}, {30, -420}, {820, 170});
   ribbon->gameObject()->AddComponent<engine::CanvasGroup>();
-  panel->titleText = reward_ui::WithoutShadow(UiStyle::Ribbon(ribbon, "COINS", 820, UiStyle::Red()));
+  panel->titleText = UiStyle::Ribbon(ribbon, "COINS", 820, UiStyle::Red());
   panel->titleRibbon = ribbon;
   RectTransform* unlocked = UiStyle::Node("Unlocked", root, {0.5f, 1}, {0, -460}, {700, 110});
   panel->unlockedText = UiStyle::Label(unlocked, "UNLOCKED!", UiStyle::kTitleSize, UiStyle::Paper(), UiStyle::TitleFont());

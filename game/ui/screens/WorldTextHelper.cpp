@@ -31,11 +31,7 @@ void WorldTextHelper::Awake() {
     copy->SetActive(false);
     auto label = std::make_shared<Label>();
     label->root = dynamic_cast<engine::RectTransform*>(copy->transform());
-    engine::Transform* shadow = copy->transform()->Find("Shadow");
-    engine::Transform* face = copy->transform()->Find("Face");
-    label->shadow = shadow ? shadow->GetComponent<engine::Text>() : nullptr;
-    if (label->shadow) label->shadowAlpha = label->shadow->color.a;
-    label->text = face ? face->GetComponent<engine::Text>() : copy->GetComponentInChildren<engine::Text>(true);
+    label->text = copy->GetComponentInChildren<engine::Text>(true);
     pool.push_back(std::move(label));
   }
 }
@@ -65,11 +61,6 @@ std::shared_ptr<WorldTextHelper::Label> WorldTextHelper::Take(const std::string&
   label->world = position;
   t->color = color;
   t->fontSize = fontSize * fontScale;
-  if (engine::Text* shadow = label->shadow.get()) {
-    shadow->text = text;
-    shadow->fontSize = t->fontSize;
-    engine::tween::Kill(shadow);
-  }
   label->root->gameObject()->SetActive(true);
   engine::tween::Kill(label->root.get());
   engine::tween::Kill(t);
@@ -79,8 +70,6 @@ std::shared_ptr<WorldTextHelper::Label> WorldTextHelper::Take(const std::string&
 engine::tween::TweenSequence WorldTextHelper::Fade(const Label& label, float duration) {
   engine::tween::TweenSequence fade = engine::tween::NewSequence();
   fade.Append(engine::tween::Fade(*label.text, 0, duration).From(1).SetEase(Ease::InSine));
-  if (label.shadow)
-    fade.Join(engine::tween::Fade(*label.shadow, 0, duration).From(label.shadowAlpha).SetEase(Ease::InSine));
   return fade;
 }
 

@@ -21,14 +21,11 @@ namespace game {
 // on the helper's screen canvas that follows its world point through the main camera.
 class WorldTextHelper : public engine::Behaviour {
  public:
-  // A copy of the template: its root, its text and, when the template has one (a
-  // text on a child named "Shadow"), the dark copy under it that keeps the label
-  // readable over a bright sky or a white sheet.
+  // A copy of the template: its root and its text (whose drop shadow, when the
+  // template gives it one, keeps it readable over a bright sky or a white sheet).
   struct Label {
     engine::Ref<engine::RectTransform> root;
     engine::Ref<engine::Text> text;
-    engine::Ref<engine::Text> shadow;
-    float shadowAlpha = 0;
     engine::Vector3 world{0, 0, 0};
   };
 
@@ -52,7 +49,7 @@ class WorldTextHelper : public engine::Behaviour {
   // The oldest label made ready to show, moved to the end of the pool; null for none.
   std::shared_ptr<Label> Take(const std::string& text, const engine::Vector3& position, const engine::Color& color,
                               float fontSize);
-  // The label's text and its shadow fading from full to nothing.
+  // The label fading from full to nothing (its shadow with it).
   static engine::tween::TweenSequence Fade(const Label& label, float duration);
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestScene.h"
+#include "engine/render/Color32.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/FontFace.h"
 #include "engine/ui/RichText.h"
@@ -247,6 +248,38 @@ TEST(TextComponentTest, GlyphQuadsLandOnWholePixels) {
     EXPECT_NEAR(v.position.x, std::round(v.position.x), 1e-3f);
     EXPECT_NEAR(v.position.y, std::round(v.position.y), 1e-3f);
   }
+}
+
+// The shadow is part of the text: it shows the words the text shows now, under
+// them, moved by its offset and in its own colour, and fades with the text.
+TEST(TextComponentTest, ADropShadowFollowsTheWordsAndDrawsUnderThem) {
+  UiScene s;
+  RectTransform* rt = s.Centered("Label", {0, 0}, {600, 100});
+  auto* text = rt->gameObject()->AddComponent<Text>();
+  text->text = "COMPLETED!";
+  text->fontSize = 40;
+  text->color = Color(1, 1, 1, 0.5f);
+  text->shadowColor = Color(0, 0, 0.5f, 0.4f);
+  text->shadowOffset = {20, -40};
+  s.Frame();
+  text->text = "NEW BEST!";
+  s.Frame();
+  const DrawList2D* list = s.ui().drawList(s.canvas);
+  ASSERT_NE(list, nullptr);
+  const size_t glyphs = list->vertices.size() / 8;
+  const float toPixels = rt->lossyScale().x;  // the offset is in the text's own units
+  ASSERT_GT(glyphs, 0u);
+  for (size_t q = 0; q < glyphs; ++q) {
+    const Vertex2D& shadow = list->vertices[q * 4];
+    const Vertex2D& face = list->vertices[(q + glyphs) * 4];
+    EXPECT_EQ(shadow.uv, face.uv) << "glyph " << q << ": the shadow shows the same words";
+    EXPECT_NEAR(shadow.position.x - face.position.x, 20 * toPixels, 1.01f) << "glyph " << q;
+    EXPECT_NEAR(shadow.position.y - face.position.y, -40 * toPixels, 1.01f) << "glyph " << q;
+    EXPECT_EQ(shadow.rgba, PackRGBA(Color(0, 0, 0.5f, 0.2f))) << "its colour at the text's alpha";
+  }
+  text->shadowColor.a = 0;
+  s.Frame();
+  EXPECT_EQ(s.ui().drawList(s.canvas)->vertices.size(), glyphs * 4) << "a clear shadow draws nothing";
 }
 
 }  // namespace

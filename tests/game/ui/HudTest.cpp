@@ -358,8 +358,8 @@ TEST_F(HudTest, WorldTextsAreReadableAndScaleWithTheScreen) {
                     engine::Color::White(), 4);
     Seconds(0.6);  // the pop-in has settled
     const WorldTextHelper::Label& label = *texts->pool.back();
-    EXPECT_NE(label.shadow.get(), nullptr) << "a shadow keeps it readable on light ground";
     engine::Text* t = label.text.get();
+    EXPECT_GT(t->shadowColor.a, 0.5f) << "a shadow keeps it readable on light ground";
     constexpr float kCapHeightPerEm = 0.72f;  // Lato
     return t->fontSize * t->transform()->lossyScale().y * kCapHeightPerEm;
   };

@@ -90,6 +90,8 @@ TEST_F(RewardScreen, ANewBestShortOfTheFinishPaysTheBaseRewardUnderTheSavedWorld
   h.Step();
   EXPECT_EQ(panel->titleLevelText->text, "LEVEL 3");
   EXPECT_EQ(panel->completedText->text, "NEW BEST!") << "nothing was completed";
+  for (engine::Text* t : panel->completed->gameObject()->GetComponentsInChildren<engine::Text>(true))
+    EXPECT_EQ(t->text, "NEW BEST!") << "no other words show on the row, not even in a shadow";
   EXPECT_FALSE(panel->multiplierText->enabled());
   EXPECT_EQ(Reward(), "+10");
   EXPECT_EQ(panel->highscoreText->text, "40 ft");
