@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
   options.dataDir = flags.dataDir;
   options.seed = flags.seed;
   options.headless = flags.headless && flags.screenshot.empty();
+  options.collectDraws = !options.headless;
   options.windowWidth = flags.width;
   options.windowHeight = flags.height;
   options.screenshotPath = flags.screenshot;

@@ -1,4 +1,5 @@
-// The whole headless game. BM_AutoPlayedThrows: the bot plays 20 throws; reports
+// The whole headless game. BM_AutoPlayedThrows: the bot plays 20 throws, with or
+// without the draws the null device is handed; reports
 // game seconds simulated per wall and per CPU second, the worst frame's CPU time
 // (a throw ends with a scene reload), the frames over 4 ms, the worst frame that
 // loads no scene, and the heap allocations of the frames that load none.
@@ -16,6 +17,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderService.h"
 #include "game/content/bot/AutoPlay.h"
 #include "game/core/Gameplay.h"
 #include "support/GameHarness.h"
@@ -42,11 +44,13 @@ struct LoadCounter {
 
 void BM_AutoPlayedThrows(benchmark::State& state) {
   const int throws = static_cast<int>(state.range(0));
+  const bool draws = state.range(1) != 0;
   double gameSeconds = 0, wallSeconds = 0, cpuSeconds = 0, worstFrame = 0, worstSteadyFrame = 0;
   int frames = 0, slowFrames = 0, steadyFrames = 0;
   std::uint64_t steadyAllocations = 0;
   for (auto _ : state) {
     testing_support::GameHarness h;
+    h.context().Find<engine::RenderService>()->SetCollecting(draws);
     LoadCounter counter;
     h.StepUntilPlaying();
     game::AutoPlay bot(throws, [](const std::string&) {});
@@ -82,7 +86,13 @@ void BM_AutoPlayedThrows(benchmark::State& state) {
   state.counters["frames_over_4ms"] = slowFrames;
   state.counters["allocs_per_frame"] = static_cast<double>(steadyAllocations) / std::max(steadyFrames, 1);
 }
-BENCHMARK(BM_AutoPlayedThrows)->Arg(20)->Iterations(1)->Unit(benchmark::kMillisecond);
+// draws:0 as the app's headless runs (the null device gets no draws), draws:1 as tests and screens.
+BENCHMARK(BM_AutoPlayedThrows)
+    ->ArgNames({"throws", "draws"})
+    ->Args({20, 0})
+    ->Args({20, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 bool Playing() {
   auto* g = engine::FindObjectOfType<game::Gameplay>();

@@ -98,6 +98,11 @@ void RenderService::RenderFrame() {
   for (Renderer* r : renderers_) r->PrepareFrame();
 
   device_->BeginFrame(Screen::width(), Screen::height());
+  if (!collecting_) {
+    overlays_.clear();
+    device_->EndFrame();
+    return;
+  }
   cameras_ = registry.cameras;
   std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   std::stable_sort(overlays_.begin(), overlays_.end(), [](const Overlay& a, const Overlay& b) {

@@ -46,6 +46,12 @@ class RenderService {
 
   void RenderFrame();
 
+  // Off, a frame only lets renderers prepare (trails and particles still age)
+  // and builds no draws: a headless run that nothing inspects has no use for
+  // them. The UI builds no draw lists either. On by default.
+  void SetCollecting(bool collecting) { collecting_ = collecting; }
+  bool collecting() const { return collecting_; }
+
   RenderDevice& device() { return *device_; }
   const RenderStats& lastFrameStats() const { return device_->lastFrame(); }
 
@@ -75,6 +81,7 @@ class RenderService {
   FrameLighting Lighting() const;
 
   std::unique_ptr<RenderDevice> device_;
+  bool collecting_ = true;
   std::vector<Overlay> overlays_;
   std::vector<Camera*> cameras_;
   std::vector<Renderer*> renderers_;

@@ -27,6 +27,7 @@ struct RuntimeOptions {
   std::filesystem::path dataDir;  // empty: the default data folder
   std::filesystem::path configDir;  // empty: the user's settings folder ($XDG_CONFIG_HOME/boxfling)
   bool headless = true;           // null renderer, no window, fixed 1/60 s frames
+  bool collectDraws = true;       // false: the null renderer builds no draws (nothing reads them)
   int seed = -1;                  // -1: seeded from the clock
   std::unique_ptr<Clock> clock;   // null: the steady clock
   int windowWidth = 540;

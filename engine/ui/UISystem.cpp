@@ -64,6 +64,9 @@ void UISystem::Submit() {
 void UISystem::LateUpdate() {
   UpdateCanvases();
   Layout();
+  // Sizes and layout are what touches hit; draw lists only what is drawn.
+  const RenderService* renderer = RenderService::Current();
+  if (renderer && !renderer->collecting()) return;
   Batch();
   Submit();
 }

@@ -12,6 +12,7 @@ class Canvas;
 // The UI of one engine, run after LateUpdate: sizes every root canvas for the
 // screen, lays out, batches each canvas into its draw list and hands the lists
 // to the renderer (which draws them after the 3D scene, by sorting order).
+// A renderer that collects nothing gets no lists, and none are built.
 class UISystem {
  public:
   static UISystem* Current();

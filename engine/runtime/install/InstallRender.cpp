@@ -61,6 +61,8 @@ void InstallRender(Runtime& runtime) {
   const RuntimeOptions& o = runtime.options();
   Screen::SetSize(o.windowWidth, o.windowHeight);
   auto service = std::make_shared<RenderService>(OpenDevice(runtime));
+  // A device that draws always needs the draws.
+  service->SetCollecting(o.collectDraws || !service->device().isNull());
   runtime.context().SetService<RenderService>(service.get());
   RenderService* renderer = &runtime.Keep(std::move(service));
   runtime.AddHook(FramePhase::Render, [renderer] { renderer->RenderFrame(); });
@@ -69,7 +71,7 @@ void InstallRender(Runtime& runtime) {
   auto gizmoList = std::make_shared<DrawList2D>();
   Context* context = &runtime.context();
   runtime.AddHook(FramePhase::LateUpdate, [renderer, gizmoList, context] {
-    if (!Gizmos::enabled()) return;
+    if (!Gizmos::enabled() || !renderer->collecting()) return;
     Gizmos::Clear();
     context->BroadcastDrawGizmos();
     Camera* camera = Camera::main();
