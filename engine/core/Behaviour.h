@@ -20,9 +20,11 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // A class that does not override one of these three never hears it again
+  // after the first call: the frame loops skip it.
+  virtual void FixedUpdate() { unused_ |= kFixedUpdate; }
+  virtual void Update() { unused_ |= kUpdate; }
+  virtual void LateUpdate() { unused_ |= kLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -37,6 +39,10 @@ class Behaviour : public Component {
   virtual void OnTriggerStay(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
 
+  enum FrameCallback : unsigned char { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+  // False once the class has shown it leaves `callback` empty.
+  bool hears(FrameCallback callback) const { return !(unused_ & callback); }
+
   bool awoken() const { return awoken_; }
   bool started() const { return started_; }
 
@@ -48,6 +54,7 @@ class Behaviour : public Component {
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool startQueued_ = false;
+  unsigned char unused_ = 0;  // the frame callbacks this class leaves empty
   size_t registryIndex_ = static_cast<size_t>(-1);
 };
 

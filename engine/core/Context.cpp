@@ -180,23 +180,24 @@ void Context::RunStarts() {
 
 namespace {
 template <class F>
-void ForEachRunning(const std::vector<Behaviour*>& list, const char* callback, F&& f) {
+void ForEachRunning(const std::vector<Behaviour*>& list, Behaviour::FrameCallback frameCallback, const char* callback, F&& f) {
   const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = list[i];
-    if (b && b->started() && b->isActiveAndEnabled()) Context::Guard(*b, callback, [&] { f(*b); });
+    if (b && b->hears(frameCallback) && b->started() && b->isActiveAndEnabled())
+      Context::Guard(*b, callback, [&] { f(*b); });
   }
 }
 }  // namespace
 
 void Context::RunFixedUpdate() {
-  ForEachRunning(behaviours_, "FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
+  ForEachRunning(behaviours_, Behaviour::kFixedUpdate, "FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
 }
 void Context::RunUpdate() {
-  ForEachRunning(behaviours_, "Update", [](Behaviour& b) { b.Update(); });
+  ForEachRunning(behaviours_, Behaviour::kUpdate, "Update", [](Behaviour& b) { b.Update(); });
 }
 void Context::RunLateUpdate() {
-  ForEachRunning(behaviours_, "LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
+  ForEachRunning(behaviours_, Behaviour::kLateUpdate, "LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
 }
 
 void Context::BroadcastApplicationPause(bool paused) {
