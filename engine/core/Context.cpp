@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -13,6 +14,12 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+
+size_t Context::NewServiceSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
+
 namespace {
 Context* g_current = nullptr;
 

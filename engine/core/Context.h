@@ -49,8 +49,8 @@ class Context {
   //   before anything asks for it.
   template <class T>
   T* Find() const {
-    auto it = services_.find(std::type_index(typeid(T)));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    const size_t slot = ServiceSlot<T>();
+    return slot < services_.size() ? static_cast<T*>(services_[slot]) : nullptr;
   }
   template <class T>
   T& Require() {
@@ -70,11 +70,9 @@ class Context {
   // Registers a service the caller owns (null removes it); the context never frees it.
   template <class T>
   void SetService(T* service) {
-    if (service) {
-      services_[std::type_index(typeid(T))] = service;
-    } else {
-      services_.erase(std::type_index(typeid(T)));
-    }
+    const size_t slot = ServiceSlot<T>();
+    if (slot >= services_.size()) services_.resize(slot + 1, nullptr);
+    services_[slot] = service;
   }
 
   // Builds: objects created inside get their Awake/OnEnable once the outermost build ends,
@@ -130,6 +128,16 @@ class Context {
   static std::string CallbackSite(const Behaviour& b, const char* callback);
 
  private:
+  // Each service type's place in `services_`, the same in every context: found
+  // by index on the hot paths (a hashed type name costs more than the work of
+  // many callers).
+  static size_t NewServiceSlot();
+  template <class T>
+  static size_t ServiceSlot() {
+    static const size_t slot = NewServiceSlot();
+    return slot;
+  }
+
   void ActivateBehaviour(Behaviour& b);
   void EnableBehaviour(Behaviour& b);
   void DisableBehaviour(Behaviour& b);
@@ -139,7 +147,7 @@ class Context {
 
   TimeState time_;
   RandomState random_;
-  std::unordered_map<std::type_index, void*> services_;
+  std::vector<void*> services_;
   std::vector<std::shared_ptr<void>> extensions_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
