@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/RenderService.h"
 #include "engine/rope/ParticleRope.h"
 
 namespace engine {
@@ -20,7 +21,12 @@ void RopeRenderer::Awake() {
   filter->SetSharedMesh(mesh_);
 }
 
-void RopeRenderer::LateUpdate() { Rebuild(); }
+void RopeRenderer::LateUpdate() {
+  // The tube is only ever drawn: a renderer that draws nothing needs none.
+  const RenderService* renderer = RenderService::Current();
+  if (renderer && !renderer->collecting()) return;
+  Rebuild();
+}
 
 void RopeRenderer::Rebuild() {
   tube_.Clear();

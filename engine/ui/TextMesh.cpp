@@ -24,9 +24,13 @@ void TextMesh::Awake() {
 void TextMesh::LateUpdate() { Refresh(); }
 
 void TextMesh::Refresh() {
-  Inputs now{text, font, fontSize, characterSize, bold, richText, anchor, alignment, lineSpacing, color};
-  if (hasBuilt_ && now == built_) return;
-  built_ = now;
+  // Compared in place: copying the text every frame costs more than the check.
+  const Inputs& b = built_;
+  if (hasBuilt_ && b.text == text && b.font == font && b.fontSize == fontSize && b.characterSize == characterSize &&
+      b.bold == bold && b.richText == richText && b.anchor == anchor && b.alignment == alignment &&
+      b.lineSpacing == lineSpacing && b.color == color)
+    return;
+  built_ = {text, font, fontSize, characterSize, bold, richText, anchor, alignment, lineSpacing, color};
   hasBuilt_ = true;
   BuildMesh();
 }
