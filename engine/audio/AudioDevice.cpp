@@ -11,6 +11,18 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+std::vector<int16_t> EveryNthFrame(const int16_t* data, int frames, int channels, int n) {
+  std::vector<int16_t> out(static_cast<size_t>(frames / n) * static_cast<size_t>(channels));
+  for (size_t i = 0; i < out.size(); ++i) {
+    const size_t frame = i / static_cast<size_t>(channels), channel = i % static_cast<size_t>(channels);
+    out[i] = data[(frame * static_cast<size_t>(n)) * static_cast<size_t>(channels) + channel];
+  }
+  return out;
+}
+
+}  // namespace
 
 AudioDevice::AudioDevice(AudioDeviceKind kind) : kind_(kind) {
   if (kind_ == AudioDeviceKind::Output && !OpenOutput()) {
@@ -117,6 +129,17 @@ std::span<const float> AudioDevice::Render(int frames) {
 
 unsigned AudioDevice::CreateBuffer(int channels, const int16_t* data, int frames, int frequency) {
   if (!MakeCurrent() || frames <= 0 || frequency <= 0 || (channels != 1 && channels != 2)) return 0;
+  // Nobody hears the null device, but its voices must still end on time: it
+  // keeps every n-th frame at a rate near its own. A 44.1 kHz sound keeps its
+  // length in a fifth of the memory and mixes in half the time.
+  std::vector<int16_t> thinned;
+  if (kind_ == AudioDeviceKind::Null && frequency >= 2 * kNullRate && frames >= frequency / kNullRate) {
+    const int step = frequency / kNullRate;
+    thinned = EveryNthFrame(data, frames, channels, step);
+    data = thinned.data();
+    frames /= step;
+    frequency /= step;
+  }
   alGetError();
   ALuint buffer = 0;
   alGenBuffers(1, &buffer);
