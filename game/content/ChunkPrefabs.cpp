@@ -165,10 +165,17 @@ void Bumpers(engine::GameObject& r) {
   AddCoinGroup(r, {-2.0f, 2.4f, 0}, {2.0f, 2.4f, 0}, 4, 0.8f);
 }
 
+// Loose crates stacked across the middle of the road: a box that hits the stack
+// hard bursts through it, a slow one is stopped. (A fixed wall here stopped
+// every low throw dead against it.)
 void CrateWall(engine::GameObject& r) {
   for (int row = 0; row < 2; ++row)
-    for (int i = 0; i < 5 - row; ++i)
-      Crate(r, {0, static_cast<float>(row) * 1.0f, -2.0f + static_cast<float>(i) * 1.02f + row * 0.5f}, 1.0f, 0);
+    for (int i = 0; i < 5 - row; ++i) {
+      engine::GameObject* crate =
+          Crate(r, {0, static_cast<float>(row) * 1.0f, -2.0f + static_cast<float>(i) * 1.02f + row * 0.5f}, 1.0f, 0);
+      crate->SetLayer(kDebris);
+      crate->AddComponent<engine::Rigidbody>()->SetMass(2);
+    }
 }
 
 void DebrisField(engine::GameObject& r) {

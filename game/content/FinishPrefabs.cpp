@@ -1,7 +1,8 @@
 // The pieces at the far end of the finish row: the slot machine with its three
 // reels on the last tile, the final explosion trigger in front of it with loose
-// prize pots around, and the two scene pieces that wait unused for their
-// callers (the bonus piece with a hole and the weapon-shop truck).
+// prize pots around, the bounce lane of trampolines down the row, and the two
+// scene pieces that wait unused for their callers (the bonus piece with a hole
+// and the weapon-shop truck).
 #include <memory>
 #include <string>
 
@@ -20,13 +21,20 @@
 #include "game/audio/AnimationActions.h"
 #include "game/audio/CollisionParticleEffects.h"
 #include "game/audio/EffectClear.h"
+#include "game/content/ObstaclePrefabs.h"
 #include "game/content/PropMeshes.h"
 #include "game/content/WorldPrefabs.h"
 #include "game/core/BonusSequence.h"
 #include "game/core/DataAssets.h"
 #include "game/core/FinalExplosion.h"
+#include "game/core/GameManager.h"
 #include "game/core/LevelController.h"
+#include "game/core/LevelFinisherData.h"
+#include "game/core/SaveData.h"
+#include "game/core/TransformExtensions.h"
 #include "game/core/ShopSequence.h"
+#include "game/physics/Spawnable.h"
+#include "game/physics/SpawnableType.h"
 #include "game/ui/screens/SlotMachine.h"
 
 namespace game::content {
@@ -42,6 +50,14 @@ constexpr float W = kTrackHalfWidth;
 constexpr float kMachineX = 8.4f;
 constexpr float kExplosionX = 4.6f;
 constexpr float kMachineScale = 0.62f;
+// The bounce lane: trampolines down the middle of the row, from just past the
+// finish line to the last tile. A box that keeps coming down on a pad gains
+// speed with every bounce and can hop all the way to the machine; one that lands
+// between pads or drifts off the middle rolls out on the tiles. The spacing sets
+// how often a finish rides it out: about one in three (every 5 units it was
+// two in three, every 10 one in ten).
+constexpr float kLaneStart = 2.5f;  // past the finish line
+constexpr float kLaneSpacing = 7.5f;
 // The machine: front face at local x = -1, reels in a window above the base.
 constexpr float kReelY = 2.5f;
 constexpr float kReelRadius = 0.72f;
@@ -363,6 +379,35 @@ GameObject* BuildFinalExplosion(GameObject& tile) {
   return root;
 }
 
+// The lane stands from the world in which the player gets trampolines: the
+// finish row then shows off the pad the shop has just started to sell.
+bool HasTrampolines() {
+  const SaveData* save = GameManager::saveData();
+  if (!save) return false;
+  const bool* unlocked = save->unlocks.spawnUnlocks.Find(SpawnableType::Trampoline);
+  return unlocked && *unlocked;
+}
+
+// Pads along the row, placed back from the last tile, which stands one row's
+// length past the finish line.
+void BuildBounceLane(GameObject& tile) {
+  const engine::Prefab* pad = engine::Prefab::Find(kTrampolinePrefab);
+  if (!pad || !HasTrampolines()) return;
+  const LevelFinisherData row;
+  const float lastTile = row.incrementGapDistance * static_cast<float>(row.spawnCount - 1);
+  GameObject* lane = AddNode(tile, "BounceLane", {-lastTile, 0, 0});
+  for (float x = kLaneStart; x < lastTile; x += kLaneSpacing) {
+    GameObject* go = pad->Build();
+    if (!go) continue;
+    go->name = "BouncePad";
+    go->transform()->SetParent(lane->transform(), false);
+    go->transform()->SetLocalPosition({x, 0, 0});
+    // The white outline marks where a bought obstacle may stand; the row's own pads have none.
+    if (engine::Transform* frame = TransformExtensions::FindDeepChild(go->transform(), Spawnable::kFrameName))
+      frame->gameObject()->SetActive(false);
+  }
+}
+
 // The bonus piece: front, sunken hole and back, each a 3-unit slab per unit of
 // scale with borders either side that scale in height.
 BonusSequence* BuildBonusSequence(engine::Transform* parent) {
@@ -430,6 +475,7 @@ void RegisterFinishPrefabs() {
     if (!root) return root;
     BuildSlotMachine(*root);
     BuildFinalExplosion(*root);
+    BuildBounceLane(*root);
     return root;
   });
 }

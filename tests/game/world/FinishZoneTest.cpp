@@ -13,11 +13,15 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelFinisherData.h"
 #include "game/core/LevelController.h"
+#include "game/core/LevelFinish.h"
 #include "game/core/MultiplierVisual.h"
 #include "game/core/Player.h"
 #include "game/core/SceneRefs.h"
 #include "game/core/ShopSequence.h"
 #include "game/physics/CraneLauncher.h"
+#include "game/physics/Spawnable.h"
+#include "game/physics/Trampoline.h"
+#include "game/core/SaveData.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIPanel.h"
 #include "game/ui/screens/SlotMachine.h"
@@ -152,6 +156,43 @@ TEST_F(FinishZone, TheLastTileKnowsItsSlotMachine) {
   last->Activate(level->finisherData, true);
   ASSERT_NE(last->slotMachine(), nullptr);
   EXPECT_TRUE(last->slotMachine()->transform()->IsChildOf(*last->transform()));
+}
+
+// The trampolines that stand in the finish row, in the order of the row.
+std::vector<Trampoline*> RowPads(LevelController& level) {
+  std::vector<Trampoline*> pads;
+  for (Trampoline* t : engine::FindObjectsOfType<Trampoline>())
+    if (t->transform()->IsChildOf(*level.finish->transform())) pads.push_back(t);
+  return pads;
+}
+
+// Until the player has trampolines the row is bare; from then on a lane of them runs
+// down the middle of the tiles, from just past the line to the last tile, so a box
+// that keeps landing on them can hop on to the machine.
+TEST_F(FinishZone, FromTheTrampolinesWorldALaneOfThemRunsDownTheRow) {
+  EXPECT_TRUE(RowPads(*level).empty()) << "world 1";
+  SaveData* save = GameManager::saveData();
+  save->world = 3;
+  save->unlocks.Init();
+  GameManager::RestartScene();
+  h.Step();
+  ASSERT_GE(h.StepUntilPlaying(), 0);
+  level = SceneRefs::levelController().get();
+  const std::vector<Trampoline*> pads = RowPads(*level);
+  ASSERT_EQ(pads.size(), 32u);
+  const float line = level->GetFinishBounds().min().x;
+  const float lastTile = level->multiplierVisuals.back()->transform()->position().x;
+  float previous = line;
+  for (Trampoline* pad : pads) {
+    const engine::Vector3 at = pad->transform()->position();
+    EXPECT_GT(at.x, previous);
+    EXPECT_LT(at.x, lastTile);
+    EXPECT_NEAR(at.x - previous, pad == pads.front() ? 2.5f : 7.5f, 1e-3f);
+    EXPECT_FLOAT_EQ(at.z, 0);
+    engine::Transform* frame = pad->GetFrameTransform();
+    EXPECT_FALSE(frame && frame->gameObject()->activeInHierarchy()) << "no placement outline";
+    previous = at.x;
+  }
 }
 
 TEST_F(FinishZone, TheBonusPieceLaysOutItsHole) {

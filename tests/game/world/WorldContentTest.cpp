@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "WorldTestSupport.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Prefab.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -46,6 +50,26 @@ TEST(WorldContent, EachWorldDressesItsTrackWithoutErrors) {
     ASSERT_TRUE(sky);
     EXPECT_TRUE(sky->GetTexture(engine::ShaderProperty::Tex)) << world;
   }
+}
+
+// The crate stack across the middle of the road gives way to a box thrown into it
+// at a good speed: before, it was a fixed wall that stopped every low throw dead.
+TEST(WorldContent, ABoxThrownIntoTheCrateStackBurstsThroughIt) {
+  GameHarness h;
+  world_test::BootToLevel(h);
+  const float x = SceneRefs::levelController()->initialStartOffset + 20;
+  ASSERT_NE(engine::Instantiate(*engine::Prefab::Find("Chunk_CrateWall"), {x, 0, 0}, engine::IdentityQuaternion()),
+            nullptr);
+  engine::GameObject* box = engine::GameObject::Create("Box");
+  box->SetLayer(engine::Layers::Box);
+  box->AddComponent<engine::BoxCollider>()->SetSize({1.2f, 1.2f, 1.2f});
+  auto* body = box->AddComponent<engine::Rigidbody>();
+  body->SetMass(5);
+  box->transform()->SetPosition({x - 4, 0.7f, 0});
+  h.Step();
+  body->SetVelocity({18, 0, 0});
+  h.Step(120);
+  EXPECT_GT(body->position().x, x + 2) << "stopped at " << body->position().x - x;
 }
 
 }  // namespace
