@@ -1,6 +1,6 @@
 // The obstacle chunks placed every chunk spacing along the track, from very
 // easy (a low ramp) to hard (walls with a gap). Anything the box can land on
-// is ground (layer 10); loose barrels and debris are dynamic bodies on the
+// is ground (layer 10); loose barrels, crates and debris are dynamic bodies on the
 // debris layer (15), which the box's explosion scatters.
 #include <cmath>
 #include <string>
@@ -174,7 +174,7 @@ void CrateWall(engine::GameObject& r) {
       engine::GameObject* crate =
           Crate(r, {0, static_cast<float>(row) * 1.0f, -2.0f + static_cast<float>(i) * 1.02f + row * 0.5f}, 1.0f, 0);
       crate->SetLayer(kDebris);
-      crate->AddComponent<engine::Rigidbody>()->SetMass(2);
+      crate->AddComponent<engine::Rigidbody>()->SetMass(1);
     }
 }
 

@@ -31,8 +31,8 @@
 #include "game/core/LevelController.h"
 #include "game/core/LevelFinisherData.h"
 #include "game/core/SaveData.h"
-#include "game/core/TransformExtensions.h"
 #include "game/core/ShopSequence.h"
+#include "game/core/TransformExtensions.h"
 #include "game/physics/Spawnable.h"
 #include "game/physics/SpawnableType.h"
 #include "game/ui/screens/SlotMachine.h"
@@ -54,10 +54,11 @@ constexpr float kMachineScale = 0.62f;
 // finish line to the last tile. A box that keeps coming down on a pad gains
 // speed with every bounce and can hop all the way to the machine; one that lands
 // between pads or drifts off the middle rolls out on the tiles. The spacing sets
-// how often a finish rides it out: about one in three (every 5 units it was
-// two in three, every 10 one in ten).
+// how often a finish rides it out: at this one about one finish in four on the
+// crane and one in three on the slingshot (every 5 units it was two in three,
+// every 7.5 one in ten).
 constexpr float kLaneStart = 2.5f;  // past the finish line
-constexpr float kLaneSpacing = 7.5f;
+constexpr float kLaneSpacing = 6.25f;
 // The machine: front face at local x = -1, reels in a window above the base.
 constexpr float kReelY = 2.5f;
 constexpr float kReelRadius = 0.72f;

@@ -179,7 +179,7 @@ TEST_F(FinishZone, FromTheTrampolinesWorldALaneOfThemRunsDownTheRow) {
   ASSERT_GE(h.StepUntilPlaying(), 0);
   level = SceneRefs::levelController().get();
   const std::vector<Trampoline*> pads = RowPads(*level);
-  ASSERT_EQ(pads.size(), 32u);
+  ASSERT_EQ(pads.size(), 38u);
   const float line = level->GetFinishBounds().min().x;
   const float lastTile = level->multiplierVisuals.back()->transform()->position().x;
   float previous = line;
@@ -187,7 +187,7 @@ TEST_F(FinishZone, FromTheTrampolinesWorldALaneOfThemRunsDownTheRow) {
     const engine::Vector3 at = pad->transform()->position();
     EXPECT_GT(at.x, previous);
     EXPECT_LT(at.x, lastTile);
-    EXPECT_NEAR(at.x - previous, pad == pads.front() ? 2.5f : 7.5f, 1e-3f);
+    EXPECT_NEAR(at.x - previous, pad == pads.front() ? 2.5f : 6.25f, 1e-3f);
     EXPECT_FLOAT_EQ(at.z, 0);
     engine::Transform* frame = pad->GetFrameTransform();
     EXPECT_FALSE(frame && frame->gameObject()->activeInHierarchy()) << "no placement outline";
