@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Mathf.h"
@@ -19,7 +20,8 @@ std::shared_ptr<Mesh> Make(const char* name, F&& add) {
 }
 
 // A (columns+1) x (rows+1) grid of vertices from `at(u, v)` returning position
-// and normal; quads are wound to face along their normals.
+// and normal (and, when it takes one, a texture coordinate other than (u, v));
+// quads are wound to face along their normals.
 template <class F>
 void AddGrid(MeshBuilder& b, int columns, int rows, F&& at) {
   const uint32_t base = static_cast<uint32_t>(b.vertexCount());
@@ -27,8 +29,13 @@ void AddGrid(MeshBuilder& b, int columns, int rows, F&& at) {
     for (int c = 0; c <= columns; ++c) {
       const float u = static_cast<float>(c) / columns, v = static_cast<float>(r) / rows;
       Vector3 p, n;
-      at(u, v, p, n);
-      b.AddVertex(p, n, {u, v});
+      Vector2 uv{u, v};
+      if constexpr (std::is_invocable_v<F, float, float, Vector3&, Vector3&, Vector2&>) {
+        at(u, v, p, n, uv);
+      } else {
+        at(u, v, p, n);
+      }
+      b.AddVertex(p, n, uv);
     }
   }
   const uint32_t stride = static_cast<uint32_t>(columns + 1);
@@ -89,16 +96,25 @@ void Primitives::AddRoundedBox(MeshBuilder& b, const Vector3& size, float radius
     for (float sign : {1.0f, -1.0f}) {
       const Vector3 n = axes[axis] * sign;
       const Vector3 u = axes[(axis + 1) % 3], v = axes[(axis + 2) % 3];
-      AddGrid(b, cells, cells, [&](float s, float t, Vector3& p, Vector3& nn) {
+      // A face's texture runs evenly along its surface, from the middle of one rounded
+      // edge to the middle of the other: the grid's own fractions would stretch the
+      // rounding's few rows over two thirds of it.
+      const float eu = glm::dot(inner, u), ev = glm::dot(inner, v);
+      const float halfU = std::max(eu + radius * Mathf::PI / 4, 1e-6f);
+      const float halfV = std::max(ev + radius * Mathf::PI / 4, 1e-6f);
+      AddGrid(b, cells, cells, [&](float s, float t, Vector3& p, Vector3& nn, Vector2& uv) {
         const int si = static_cast<int>(std::lround(s * cells)), ti = static_cast<int>(std::lround(t * cells));
         // Position on the inner box's face, offset towards the edge by the angle's tangent.
-        const float eu = glm::dot(inner, u), ev = glm::dot(inner, v);
         const float cu = (si <= segments ? -eu : eu) + steps[si] * radius;
         const float cv = (ti <= segments ? -ev : ev) + steps[ti] * radius;
         const Vector3 onFace = n * (glm::dot(inner, glm::abs(n)) + radius) + u * cu + v * cv;
         const Vector3 core = glm::clamp(onFace, -inner, inner);
         nn = Normalized(onFace - core);
         p = core + nn * radius;
+        const float along = glm::dot(nn, n);
+        const float au = glm::dot(core, u) + radius * std::atan2(glm::dot(nn, u), along);
+        const float av = glm::dot(core, v) + radius * std::atan2(glm::dot(nn, v), along);
+        uv = {(au / halfU + 1) * 0.5f, (av / halfV + 1) * 0.5f};
       });
     }
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -118,6 +119,28 @@ TEST(Mesh, RoundedBoxDetailLevelsKeepTheOutlineAndDropOnEdit) {
   full->SetColors(std::vector<Color>(full->vertices().size(), Color::Red()));
   EXPECT_FALSE(full->hasDetailLevels());
   EXPECT_EQ(&full->ForPixelsPerUnit(1), full.get());
+}
+
+// A texture on a rounded box runs evenly along each face, from the middle of one
+// rounded edge to the middle of the other, however finely the edges are rounded: on a
+// cube 2 wide with edges rounded by 0.5 the flat middle (1 long) takes 1 / (1 + pi/4)
+// of the texture, the two halves of the rounded edges (pi/8 each) the rest.
+TEST(Mesh, RoundedBoxTextureRunsEvenlyAlongEachFace) {
+  const float flat = 1 / (1 + 3.14159265f / 4);
+  for (int segments : {1, 3}) {
+    auto mesh = Primitives::RoundedBox({2, 2, 2}, 0.5f, segments);
+    float lo = 1, hi = 0, all = 1, allHi = 0;
+    for (int i = 0; i < mesh->vertexCount(); ++i) {
+      const Vector2 uv = mesh->uv()[static_cast<size_t>(i)];
+      all = std::min({all, uv.x, uv.y}), allHi = std::max({allHi, uv.x, uv.y});
+      if (mesh->normals()[static_cast<size_t>(i)].y < 0.9999f) continue;  // the flat top only
+      lo = std::min({lo, uv.x, uv.y}), hi = std::max({hi, uv.x, uv.y});
+    }
+    EXPECT_NEAR(lo, 0.5f - flat / 2, 1e-4f) << segments;
+    EXPECT_NEAR(hi, 0.5f + flat / 2, 1e-4f) << segments;
+    EXPECT_NEAR(all, 0, 1e-4f) << segments;
+    EXPECT_NEAR(allHi, 1, 1e-4f) << segments;
+  }
 }
 
 TEST(SkinnedMeshRenderer, BlendShapeWeightMovesVerticesInProportion) {
