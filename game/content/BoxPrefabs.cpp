@@ -12,6 +12,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "game/content/AudioContent.h"
 #include "game/content/BoxPrefabs.h"
+#include "game/content/BoxSkinTextures.h"
 #include "game/content/PropMeshes.h"
 #include "game/core/NamedMeshes.h"
 #include "game/physics/Box.h"
@@ -337,6 +338,7 @@ void RegisterBoxPrefabs() {
   NamedMeshes::RegisterMesh("box_skinned", [] {
     return CachedMesh("BoxSkinned", [](MeshKit& k) { k.RoundBox({0, 0, 0}, Vector3(kBoxSize), 0.04f, palette::White); });
   });
+  RegisterBoxSkinTextures();
   engine::Prefab::Register("Box_Cardboard", Cardboard);
   engine::Prefab::Register("Box_WithDoors", WithDoors);
   for (const SkinBox& skin : kSkinBoxes) engine::Prefab::Register(skin.name, [&skin] { return SkinnedBox(skin); });

@@ -60,6 +60,9 @@ struct ResourceTemplates {
   std::vector<SkinInfo> boxSkins;
   std::string defaultBoxMesh;
   std::string skinBoxMesh;
+  // The mesh a skin without a model of its own dresses the box in: the first
+  // skin's own, one for all the others.
+  const std::string& BoxMeshOfSkin(int skin) const { return skin == 0 ? defaultBoxMesh : skinBoxMesh; }
   JSON_FIELDS(ResourceTemplates, Obstacles, Boxes, SlingshotBoxes, Spawnables, flyingCoin, flyingHammer,
               coinCollectable, floatingText, collectables, boxSkins, defaultBoxMesh, skinBoxMesh)
 };

@@ -63,7 +63,9 @@ void Box::Awake() {
   isSkinnable = useRopeType == BoxController::RopeType::Stiff;
   highLimit = Kelvora::remoteConfig().box_high_limit;
   SetupEffects();
-  ApplySkin();
+  // A box switched off before it woke is a screen's picture of its own template:
+  // the selected skin is not its look.
+  if (enabled()) ApplySkin();
 }
 
 void Box::OnEnable() { launchedHandle_ = GameEvents::boxLaunched() += [this] { OnLaunched(); }; }
@@ -92,8 +94,7 @@ void Box::ApplySkin() {
   const SkinInfo& skin = skins[static_cast<size_t>(index)];
   // A skin with its own throwable replaces the whole template instead.
   if (!skin.throwable.empty()) return;
-  const std::string& meshName = index == 0 ? resources->defaultBoxMesh : resources->skinBoxMesh;
-  if (auto mesh = NamedMeshes::FindMesh(meshName))
+  if (auto mesh = NamedMeshes::FindMesh(resources->BoxMeshOfSkin(index)))
     if (engine::MeshFilter* filter = Filter()) filter->SetSharedMesh(mesh);
   if (engine::MeshRenderer* r = Renderer()) {
     if (auto texture = NamedTextures::Find(skin.skin)) {

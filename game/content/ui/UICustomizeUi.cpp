@@ -131,18 +131,24 @@ void CellButtons(RectTransform* root, UICell* cell) {
   cell->equipButton = equip;
 }
 
+// Where a skin cell's box stands: tipped towards the camera, so the boxes show their tops as well.
+RectTransform* CellStand(RectTransform* cell, const char* name) {
+  RectTransform* stand = UiStyle::Node(name, cell, {0.5f, 0.5f}, {0, 46}, {0, 0});
+  stand->gameObject()->SetLayer(engine::Layers::UI);
+  stand->SetLocalEulerAngles({-20, 0, 0});
+  stand->SetLocalPosition(stand->localPosition() + Vector3(0, 0, -200));
+  return stand;
+}
+
 GameObject* SkinCell() {
   CellParts parts = CellFrame<UISkinCell>("UISkinCell");
-  RectTransform* holder = UiStyle::Node("Holder", parts.root, {0.5f, 0.5f}, {0, 46}, {0, 0});
-  holder->gameObject()->SetLayer(engine::Layers::UI);
-  // Tipped towards the camera, so the models show their tops as well.
-  holder->SetLocalEulerAngles({-20, 0, 0});
-  holder->SetLocalPosition(holder->localPosition() + Vector3(0, 0, -200));
-  parts.cell->holder = holder;
-  // The plain box a skin without a model of its own is drawn on.
-  GameObject* plain = GameObject::Create("PlainBox", parts.root->transform());
+  parts.cell->holder = CellStand(parts.root, "Holder");
+  // The plain box a skin without a model of its own is drawn on, turned and sized as the
+  // models are (it stands apart: the models' holder is emptied for each model).
+  GameObject* plain = GameObject::Create("PlainBox", CellStand(parts.root, "PlainHolder"));
   plain->SetLayer(engine::Layers::UI);
   plain->transform()->SetLocalScale(Vector3(125));
+  plain->transform()->SetLocalEulerAngles({0, 205, 0});
   auto* renderer = engine::MeshRenderer::AddTo(*plain, nullptr, engine::Material::Create(engine::ShaderKind::Lit));
   parts.cell->renderer = renderer;
   parts.cell->filter = plain->GetComponent<engine::MeshFilter>();
@@ -348,12 +354,6 @@ UICustomize* BuildCustomizeScreen(Transform* canvas) {
   customize->slingshotCellPrefab = PrefabRef("UISlingshotCell");
   customize->previewBoxPrefab = PrefabRef("PreviewBox");
   customize->previewLayer = kPreviewLayer;
-  // Skins without a model of their own wear their texture on one plain box.
-  const auto plainBox = content::CachedMesh("PreviewBoxPlain", [](content::MeshKit& k) {
-    k.RoundBox({0, 0, 0}, Vector3(1.2f), 0.05f, Color::White());
-  });
-  customize->boxMeshes["box_plain"] = plainBox;
-  customize->boxMeshes["box_skinned"] = plainBox;
 
   // The stage stands in an unseen window over the screen: its gun preview draws inside that one mask.
   RectTransform* window = UiStyle::Fill("StageWindow", root->transform());

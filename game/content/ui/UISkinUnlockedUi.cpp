@@ -56,18 +56,12 @@ void ShadedCube(content::MeshKit& k, const Color& c, float radius) {
   k.Box({0, 0, -0.5f}, {0.9f, 0.9f, 0.02f}, c);
 }
 
-// The plain cardboard box and the box that carries a skin's texture.
+// The box shown before a skin dresses it.
 std::shared_ptr<engine::Mesh> PlainBox() {
   return content::CachedMesh("SkinPreviewPlain", [](content::MeshKit& k) {
     ShadedCube(k, Color::Hex(0xD9A066), 0.08f);
     k.Box({0, 0.515f, 0}, {0.96f, 0.02f, 0.2f}, Color::Hex(0xF3DDB0));
     k.Box({0, 0.05f, -0.515f}, {0.2f, 0.98f, 0.02f}, Color::Hex(0xE8C892));
-  });
-}
-
-std::shared_ptr<engine::Mesh> SkinnedBox() {
-  return content::CachedMesh("SkinPreviewSkinned", [](content::MeshKit& k) {
-    ShadedCube(k, Color::Hex(0xF4F1EA), 0.1f);
   });
 }
 
@@ -100,8 +94,6 @@ void BuildPreview(UISkinUnlocked* panel, RectTransform* root) {
   auto* renderer = engine::MeshRenderer::AddTo(*box, PlainBox(), content::PropMaterial());
   panel->boxMeshRenderer = renderer;
   panel->boxMeshFilter = box->GetComponent<engine::MeshFilter>();
-  panel->boxMeshes["box_plain"] = PlainBox();
-  panel->boxMeshes["box_skinned"] = SkinnedBox();
 
   RectTransform* rarity = UiStyle::Node("Rarity", root, {0.5f, 0.5f}, {0, -320}, {360, 96});
   UiStyle::Picture(rarity, UiStyle::kPill, Color(0.05f, 0.1f, 0.25f, 0.45f));

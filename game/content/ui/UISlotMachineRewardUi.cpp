@@ -40,12 +40,6 @@ std::shared_ptr<engine::Mesh> PlainBox() {
   });
 }
 
-std::shared_ptr<engine::Mesh> SkinnedBox() {
-  return content::CachedMesh("PrizeBoxSkinned", [](content::MeshKit& k) {
-    k.RoundBox({0, 0, 0}, {1, 1, 1}, 0.1f, Color::White());
-  });
-}
-
 // A 3D node under a rectangle, drawn by the UI's icon camera.
 GameObject* PreviewNode(const char* name, RectTransform* parent, const Vector3& at, const Vector3& euler, float scale) {
   GameObject* go = GameObject::Create(name, parent);
@@ -96,8 +90,6 @@ void BuildBox(UISlotMachineReward* panel, RectTransform* preview) {
   auto* renderer = engine::MeshRenderer::AddTo(*box, PlainBox(), content::PropMaterial()->Instantiate());
   panel->boxMeshRenderer = renderer;
   panel->boxMeshFilter = box->GetComponent<engine::MeshFilter>();
-  panel->boxMeshes["box_plain"] = PlainBox();
-  panel->boxMeshes["box_skinned"] = SkinnedBox();
 }
 
 void BuildPreview(UISlotMachineReward* panel, RectTransform* root) {

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/WeakBind.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TransformTweens.h"
@@ -14,7 +13,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameResources.h"
 #include "game/core/GameUtils.h"
-#include "game/core/NamedTextures.h"
 #include "game/core/Player.h"
 #include "game/core/SaveData.h"
 #include "game/core/SceneRefs.h"
@@ -171,12 +169,12 @@ void UICustomize::BuildBoxPreview(int skin) {
   }
   const engine::Prefab* plain = previewBoxPrefab.get();
   engine::GameObject* copy = plain ? UIPreviewModel::Create(*plain, carrier, previewLayer) : nullptr;
-  if (!copy) return;
-  const std::string& meshName = skin == 0 ? resources->defaultBoxMesh : resources->skinBoxMesh;
-  if (auto* filter = copy->GetComponentInChildren<engine::MeshFilter>(true))
-    if (const auto* mesh = boxMeshes.Find(meshName)) filter->SetSharedMesh(*mesh);
-  if (auto* r = copy->GetComponentInChildren<engine::MeshRenderer>(true))
-    if (engine::Material* material = r->material()) material->SetMainTexture(NamedTextures::Find(info.skin));
+  auto* filter = copy ? copy->GetComponentInChildren<engine::MeshFilter>(true) : nullptr;
+  auto* renderer = copy ? copy->GetComponentInChildren<engine::MeshRenderer>(true) : nullptr;
+  if (!filter || !renderer) return;
+  UIPreviewModel::DressPlainBox(skin, *filter, *renderer);
+  // Drawn inside the stage's window, as the models are.
+  UIPreviewModel::SetStencilRef(copy, 1);
 }
 
 void UICustomize::ShowCharacterPreview(int type) {

@@ -4,14 +4,12 @@
 #include <vector>
 
 #include "engine/core/Layers.h"
-#include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "game/core/PrefabRef.h"
 #include "game/ui/framework/UIPanel.h"
 
 namespace engine {
-class Mesh;
 class RectTransform;
 }  // namespace engine
 
@@ -46,8 +44,6 @@ class UICustomize : public UIPanel {
   engine::Ref<engine::RectTransform> lowerPanel;
   std::vector<engine::Ref<UITab>> tabs;  // the box skins tab first
   PrefabRef previewBoxPrefab;
-  // The plain box meshes a skin without its own model is shown on, by name.
-  engine::OrderedMap<std::string, std::shared_ptr<engine::Mesh>> boxMeshes;
   // The layer the big previews are drawn on; the perspective UI camera is given it while open.
   int previewLayer = engine::Layers::UI;
 

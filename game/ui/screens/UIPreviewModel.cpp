@@ -12,6 +12,10 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/audio/ObjectSounds.h"
+#include "game/core/GameResources.h"
+#include "game/core/NamedMeshes.h"
+#include "game/core/NamedTextures.h"
+#include "game/core/SceneRefs.h"
 #include "game/core/TransformExtensions.h"
 #include "game/physics/Box.h"
 
@@ -65,6 +69,14 @@ void UIPreviewModel::BorrowLook(const engine::Prefab& look, engine::MeshFilter& 
     }
   }
   engine::DestroyImmediate(stand);
+}
+
+void UIPreviewModel::DressPlainBox(int skin, engine::MeshFilter& filter, engine::MeshRenderer& renderer) {
+  GameResources* resources = SceneRefs::gameResources().get();
+  if (!resources || skin < 0 || skin >= static_cast<int>(resources->boxSkins.size())) return;
+  if (auto mesh = NamedMeshes::FindMesh(resources->BoxMeshOfSkin(skin))) SetMeshKeepingSize(filter, mesh);
+  if (engine::Material* material = renderer.material())
+    material->SetMainTexture(NamedTextures::Find(resources->boxSkins[static_cast<size_t>(skin)].skin));
 }
 
 }  // namespace game

@@ -29,6 +29,10 @@ class UIPreviewModel {
   // The preview keeps its size on the screen; nothing of the template wakes, and
   // nothing changes when it has no mesh.
   static void BorrowLook(const engine::Prefab& look, engine::MeshFilter& filter, engine::MeshRenderer& renderer);
+  // A box skin without a model of its own: the preview wears the mesh and the texture
+  // the thrown box wears for it, keeping its size on the screen. Nothing changes for an
+  // index outside the skins.
+  static void DressPlainBox(int skin, engine::MeshFilter& filter, engine::MeshRenderer& renderer);
 };
 
 }  // namespace game

@@ -2,13 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameResources.h"
 #include "game/core/LevelController.h"
-#include "game/core/NamedTextures.h"
 #include "game/core/SaveData.h"
 #include "game/core/SceneRefs.h"
 #include "game/core/TransformExtensions.h"
@@ -53,15 +51,11 @@ void UISkinCell::ShowModel(int id) {
     UIPreviewModel::SetStencilRef(copy, 2);
     return;
   }
-  // A skin without a model of its own is the plain box wearing the skin's texture.
-  GameResources* resources = SceneRefs::gameResources().get();
-  UICustomize* owner = GetComponentInParent<UICustomize>(true);
-  if (filter && owner && resources) {
-    const std::string& name = id == 0 ? resources->defaultBoxMesh : resources->skinBoxMesh;
-    if (const auto* mesh = owner->boxMeshes.Find(name)) filter->SetSharedMesh(*mesh);
-  }
-  if (renderer)
-    if (engine::Material* material = renderer->material()) material->SetMainTexture(NamedTextures::Find(skin->skin));
+  // A skin without a model of its own is the plain box wearing the skin's texture,
+  // clipped by the grid's mask as the models are.
+  if (!filter || !renderer) return;
+  UIPreviewModel::DressPlainBox(id, *filter, *renderer);
+  UIPreviewModel::SetStencilRef(renderer->gameObject(), 2);
 }
 
 void UISkinCell::Setup(int id) {

@@ -3,7 +3,6 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/WeakBind.h"
-#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TransformTweens.h"
@@ -13,7 +12,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameResources.h"
 #include "game/core/LevelController.h"
-#include "game/core/NamedTextures.h"
 #include "game/core/SaveData.h"
 #include "game/core/SceneRefs.h"
 #include "game/physics/BoxController.h"
@@ -47,17 +45,10 @@ void UISkinUnlocked::ShowSkin() {
   GameResources* resources = SceneRefs::gameResources().get();
   if (!resources || skinIndex < 0 || skinIndex >= static_cast<int>(resources->boxSkins.size())) return;
   const SkinInfo& skin = resources->boxSkins[static_cast<size_t>(skinIndex)];
-  if (boxMeshFilter) {
-    const std::string& name = skinIndex == 0 ? resources->defaultBoxMesh : resources->skinBoxMesh;
-    if (const std::shared_ptr<engine::Mesh>* mesh = boxMeshes.Find(name))
-      UIPreviewModel::SetMeshKeepingSize(*boxMeshFilter, *mesh);
+  if (boxMeshFilter && boxMeshRenderer) {
+    UIPreviewModel::DressPlainBox(skinIndex, *boxMeshFilter, *boxMeshRenderer);
+    if (const engine::Prefab* look = skin.throwable.get()) UIPreviewModel::BorrowLook(*look, *boxMeshFilter, *boxMeshRenderer);
   }
-  if (boxMeshRenderer) {
-    if (engine::Material* material = boxMeshRenderer->material())
-      material->SetMainTexture(NamedTextures::Find(skin.skin));
-  }
-  if (const engine::Prefab* look = skin.throwable.get(); look && boxMeshFilter && boxMeshRenderer)
-    UIPreviewModel::BorrowLook(*look, *boxMeshFilter, *boxMeshRenderer);
   struct Look {
     Rarity rarity;
     const char* text;

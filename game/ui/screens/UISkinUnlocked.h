@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -13,7 +12,6 @@
 #include "game/ui/framework/UIPanel.h"
 
 namespace engine {
-class Mesh;
 class MeshFilter;
 class MeshRenderer;
 class Prefab;
@@ -48,8 +46,6 @@ class UISkinUnlocked : public UIPanel {
   const engine::Sprite* uncommonBgSprite = nullptr;
   const engine::Sprite* rareBgSprite = nullptr;
   const engine::Sprite* epicBgSprite = nullptr;
-  // The meshes the resources name for the plain box and the skinned box.
-  engine::OrderedMap<std::string, std::shared_ptr<engine::Mesh>> boxMeshes;
 
   int skinIndex = 0;
 

@@ -4,7 +4,6 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/WeakBind.h"
-#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/sequence/Sequences.h"
@@ -16,7 +15,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameResources.h"
 #include "game/core/LevelController.h"
-#include "game/core/NamedTextures.h"
 #include "game/core/SaveData.h"
 #include "game/core/SceneRefs.h"
 #include "game/core/TransformExtensions.h"
@@ -98,17 +96,11 @@ void UISlotMachineReward::SetupBoxSkin(int skinIndex, bool forced) {
   HideAllPreviews();
   GameResources* resources = SceneRefs::gameResources().get();
   const bool known = resources && skinIndex >= 0 && skinIndex < static_cast<int>(resources->boxSkins.size());
-  if (known && boxMeshFilter) {
-    const std::string& name = skinIndex == 0 ? resources->defaultBoxMesh : resources->skinBoxMesh;
-    if (const std::shared_ptr<engine::Mesh>* mesh = boxMeshes.Find(name))
-      UIPreviewModel::SetMeshKeepingSize(*boxMeshFilter, *mesh);
-  }
-  if (known && boxMeshRenderer)
-    if (engine::Material* material = boxMeshRenderer->material())
-      material->SetMainTexture(NamedTextures::Find(resources->boxSkins[static_cast<size_t>(skinIndex)].skin));
-  if (known && boxMeshFilter && boxMeshRenderer)
+  if (known && boxMeshFilter && boxMeshRenderer) {
+    UIPreviewModel::DressPlainBox(skinIndex, *boxMeshFilter, *boxMeshRenderer);
     if (const engine::Prefab* look = resources->boxSkins[static_cast<size_t>(skinIndex)].throwable.get())
       UIPreviewModel::BorrowLook(*look, *boxMeshFilter, *boxMeshRenderer);
+  }
   forcedPrize = forced;
   HideSpinAgain();
   if (titleText) titleText->text = "BOX SKIN";

@@ -5,15 +5,23 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameResources.h"
 #include "game/core/GameUtils.h"
 #include "game/core/LevelController.h"
+#include "game/core/NamedMeshes.h"
+#include "game/core/NamedTextures.h"
 #include "game/core/Player.h"
 #include "game/core/SaveData.h"
 #include "game/core/SceneRefs.h"
@@ -41,11 +49,15 @@ struct CustomizeScene {
   GameHarness harness;
   UICustomize* screen = nullptr;
 
-  explicit CustomizeScene(int coins = 0, bool slingshot = false) {
+  // Unless told to wait (`open` false, then `Open`), the screen opens at once.
+  explicit CustomizeScene(int coins = 0, bool slingshot = false, bool open = true) {
     EXPECT_GE(harness.StepUntilPlaying(), 0);
     save().coins = coins;
     Kelvora::remoteConfig().launcher_setting = slingshot ? 1 : 0;
     screen = SceneRefs::uiController()->GetPanel<UICustomize>(PanelType::Customize);
+    if (open) Open();
+  }
+  void Open() {
     screen->Show();
     harness.Step(60);
   }
@@ -131,19 +143,74 @@ TEST(Customize, BuyingABoxSkinPaysItsRarityPriceAndThrowsTheNewBox) {
   }
 }
 
+// A skin with a model of its own throws that model; one without dresses the world's
+// box in the skin mesh and the skin's texture. Every skin looks like no other.
 TEST(Customize, EverySkinThrowsItsOwnBox) {
   CustomizeScene s(0);
-  const auto& skins = SceneRefs::gameResources()->boxSkins;
-  std::set<std::string> seen;
+  GameResources* resources = SceneRefs::gameResources().get();
+  const auto& skins = resources->boxSkins;
+  const std::string worldBox = CustomizeScene::LauncherBox();
+  std::set<std::pair<const engine::Mesh*, const engine::Texture2D*>> looks;
+  int plain = 0;
   for (size_t i = 0; i < skins.size(); ++i) {
     s.save().unlocks.UnlockSkin(static_cast<int>(i), false);
     s.SkinCell(static_cast<int>(i))->Select();
     s.harness.Step();
-    const std::string box = CustomizeScene::LauncherBox();
-    EXPECT_EQ(box, skins[i].throwable.name() + "(Clone)");
-    seen.insert(box);
+    Box* box = SceneRefs::levelController()->BoxController()->GetBox();
+    ASSERT_NE(box, nullptr);
+    if (skins[i].throwable.empty()) {
+      ++plain;
+      EXPECT_EQ(CustomizeScene::LauncherBox(), worldBox) << "skin " << i;
+      EXPECT_EQ(box->Filter()->sharedMesh(), NamedMeshes::FindMesh(resources->BoxMeshOfSkin(static_cast<int>(i))));
+      EXPECT_EQ(box->Renderer()->sharedMaterial()->mainTexture(), NamedTextures::Find(skins[i].skin));
+    } else {
+      EXPECT_EQ(CustomizeScene::LauncherBox(), skins[i].throwable.name() + "(Clone)");
+    }
+    looks.insert({box->Filter()->sharedMesh().get(), box->Renderer()->sharedMaterial()->mainTexture().get()});
   }
-  EXPECT_EQ(seen.size(), skins.size());
+  EXPECT_EQ(looks.size(), skins.size());
+  EXPECT_GE(plain, 1) << "the shipped skins include one without a model of its own";
+}
+
+// The shipped skin without a model of its own, equipped: the stage's box and the skin's
+// cell wear the mesh and the texture the thrown box wears for it, each inside its mask,
+// and every other cell keeps its own model.
+TEST(Customize, ASkinWithoutAModelShowsAsItIsThrownAndLeavesTheOtherCellsTheirModels) {
+  CustomizeScene s(0, false, false);
+  GameResources* resources = SceneRefs::gameResources().get();
+  const auto& skins = resources->boxSkins;
+  int plain = -1;
+  for (size_t i = 0; i < skins.size() && plain < 0; ++i)
+    if (skins[i].throwable.empty()) plain = static_cast<int>(i);
+  ASSERT_GT(plain, 0) << "a shipped skin beyond the first without a model of its own";
+  s.save().unlocks.UnlockSkin(plain, true);
+  s.Open();
+  const auto mesh = NamedMeshes::FindMesh(resources->BoxMeshOfSkin(plain));
+  const auto texture = NamedTextures::Find(skins[static_cast<size_t>(plain)].skin);
+  ASSERT_TRUE(mesh && texture);
+  auto expectWorn = [&](engine::MeshRenderer* r, float stencil, const char* where) {
+    ASSERT_NE(r, nullptr) << where;
+    EXPECT_EQ(r->GetComponent<engine::MeshFilter>()->sharedMesh()->name, mesh->name) << where;
+    EXPECT_EQ(r->sharedMaterial()->mainTexture(), texture) << where;
+    EXPECT_EQ(r->sharedMaterial()->GetFloat("_StencilRef"), stencil) << where;
+  };
+  engine::GameObject* preview = s.BoxPreview();
+  ASSERT_NE(preview, nullptr);
+  expectWorn(preview->GetComponentInChildren<engine::MeshRenderer>(true), 1, "stage");
+  expectWorn(s.SkinCell(plain)->renderer.get(), 2, "cell");
+  for (size_t i = 0; i < skins.size(); ++i) {
+    if (skins[i].throwable.empty()) continue;
+    // The template's own look, from a copy that never wakes.
+    engine::GameObject* stand = engine::GameObject::Create("Stand");
+    stand->SetActive(false);
+    engine::GameObject* model = engine::Instantiate(*skins[i].throwable.get(), stand->transform());
+    const auto own = model->GetComponentInChildren<engine::MeshFilter>(true)->sharedMesh();
+    engine::DestroyImmediate(stand);
+    auto* shown = s.SkinCell(static_cast<int>(i))->holder->GetComponentInChildren<engine::MeshRenderer>(true);
+    ASSERT_NE(shown, nullptr) << "skin " << i;
+    EXPECT_EQ(shown->GetComponent<engine::MeshFilter>()->sharedMesh()->name, own->name) << "skin " << i;
+    EXPECT_EQ(shown->sharedMaterial()->mainTexture(), nullptr) << "skin " << i;
+  }
 }
 
 TEST(Customize, TappingALockedSkinPreviewsItWithoutBuying) {

@@ -1,8 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "BuildModeFixture.h"
+#include <set>
+#include <utility>
+
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameResources.h"
+#include "game/core/NamedMeshes.h"
+#include "game/core/NamedTextures.h"
+#include "game/core/SceneRefs.h"
 #include "game/publishing/Kelvora.h"
 #include "game/ui/screens/UISkinUnlockProgress.h"
 #include "game/ui/screens/UISkinUnlocked.h"
@@ -95,6 +106,26 @@ TEST_F(SkinReward, AFullBarOffersTheNextSkinForAnAdBeforeTheShop) {
   EXPECT_EQ(shop->cells.size(), 3u);
   EXPECT_GT(save->hammers, hammers);
   ASSERT_TRUE(h.StepUntil([&] { return shop->selectedCell; }, 120));
+}
+
+// Each offered skin shows as it will be thrown: its own model, or, for the skin
+// without one, the skin mesh wearing the skin's texture.
+TEST_F(SkinReward, TheOfferShowsEachSkinsLook) {
+  const GameResources& resources = *SceneRefs::gameResources();
+  const auto& skins = resources.boxSkins;
+  std::set<std::pair<const engine::Mesh*, const engine::Texture2D*>> looks;
+  for (size_t i = 0; i < skins.size(); ++i) {
+    reward->Setup(static_cast<int>(i));
+    const auto& mesh = reward->boxMeshFilter->sharedMesh();
+    const auto& texture = reward->boxMeshRenderer->sharedMaterial()->mainTexture();
+    if (skins[i].throwable.empty()) {
+      EXPECT_EQ(mesh, NamedMeshes::FindMesh(resources.BoxMeshOfSkin(static_cast<int>(i)))) << "skin " << i;
+      ASSERT_NE(texture, nullptr) << "skin " << i;
+      EXPECT_EQ(texture, NamedTextures::Find(skins[i].skin)) << "skin " << i;
+    }
+    looks.insert({mesh.get(), texture.get()});
+  }
+  EXPECT_EQ(looks.size(), skins.size());
 }
 
 TEST_F(SkinReward, DecliningKeepsTheSkinLockedAndTheBarStartsAgain) {

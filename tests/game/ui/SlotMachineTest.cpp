@@ -11,7 +11,10 @@
 #include "engine/core/Prefab.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/services/DesktopAdMediation.h"
@@ -19,6 +22,8 @@
 #include "game/core/GameEvents.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameResources.h"
+#include "game/core/NamedMeshes.h"
+#include "game/core/NamedTextures.h"
 #include "game/core/SaveData.h"
 #include "game/core/SceneRefs.h"
 #include "game/publishing/Kelvora.h"
@@ -207,15 +212,22 @@ TEST_F(SlotMachineFixture, TheBoxSkinPrizeShowsEachSkinsOwnLook) {
     return std::max({size.x, size.y, size.z}) * prize->boxMeshFilter->transform()->localScale().x;
   };
   const float plain = onScreen();
+  const GameResources& resources = *SceneRefs::gameResources();
   for (size_t i = 0; i < skins.size(); ++i) {
-    ASSERT_NE(skins[i].throwable.get(), nullptr);
-    engine::GameObject* model = engine::Instantiate(*skins[i].throwable.get());
-    const engine::MeshFilter* own = model->GetComponentInChildren<engine::MeshFilter>(true);
     prize->SetupBoxSkin(static_cast<int>(i), false);
-    EXPECT_EQ(prize->boxMeshFilter->sharedMesh().get(), own->sharedMesh().get()) << "skin " << i;
+    if (const engine::Prefab* look = skins[i].throwable.get()) {
+      engine::GameObject* model = engine::Instantiate(*look);
+      const engine::MeshFilter* own = model->GetComponentInChildren<engine::MeshFilter>(true);
+      EXPECT_EQ(prize->boxMeshFilter->sharedMesh().get(), own->sharedMesh().get()) << "skin " << i;
+      engine::DestroyImmediate(model);
+    } else {
+      // Without a model: the mesh and the texture the thrown box wears for it.
+      EXPECT_EQ(prize->boxMeshFilter->sharedMesh(), NamedMeshes::FindMesh(resources.BoxMeshOfSkin(static_cast<int>(i))));
+      ASSERT_NE(NamedTextures::Find(skins[i].skin), nullptr) << skins[i].skin;
+      EXPECT_EQ(prize->boxMeshRenderer->sharedMaterial()->mainTexture(), NamedTextures::Find(skins[i].skin));
+    }
     shown.insert(prize->boxMeshFilter->sharedMesh().get());
     EXPECT_NEAR(onScreen(), plain, plain * 1e-3f) << "skin " << i;
-    engine::DestroyImmediate(model);
   }
   EXPECT_EQ(shown.size(), skins.size());
 }
