@@ -95,6 +95,7 @@ void Context::OnComponentAttached(Component& c) {
   if (!b) return;
   b->registryIndex_ = behaviours_.size();
   behaviours_.push_back(b);
+  InvalidateHearing();
   GameObject* go = c.gameObject();
   if (!go->building_ && go->activeInHierarchy()) ActivateBehaviour(*b);
 }
@@ -185,26 +186,42 @@ void Context::RunStarts() {
   startQueue_.clear();
 }
 
-namespace {
+void Context::RebuildHearing(Hearing& hearing, Behaviour::FrameCallback callback) {
+  hearing.indices.clear();
+  for (size_t i = 0; i < behaviours_.size(); ++i)
+    if (behaviours_[i] && behaviours_[i]->hears(callback)) hearing.indices.push_back(static_cast<uint32_t>(i));
+  hearing.dirty = false;
+}
+
 template <class F>
-void ForEachRunning(const std::vector<Behaviour*>& list, Behaviour::FrameCallback frameCallback, const char* callback, F&& f) {
-  const size_t n = list.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = list[i];
-    if (b && b->hears(frameCallback) && b->started() && b->isActiveAndEnabled())
-      Context::Guard(*b, callback, [&] { f(*b); });
+void Context::RunFrameCallback(Hearing& hearing, Behaviour::FrameCallback callback, const char* name, F&& f) {
+  if (hearing.dirty) RebuildHearing(hearing, callback);
+  // By index into the registry, in its order: a behaviour destroyed meanwhile
+  // leaves a null there, and one added meanwhile waits for the next pass. A
+  // scene unloaded meanwhile renumbers the registry: that ends the pass.
+  const uint64_t compactions = compactions_;
+  for (size_t k = 0; k < hearing.indices.size() && compactions_ == compactions; ++k) {
+    const uint32_t i = hearing.indices[k];
+    Behaviour* b = behaviours_[i];
+    if (!b || !b->started() || !b->isActiveAndEnabled()) continue;
+    Guard(*b, name, [&] { f(*b); });
+    // Its class turned out to leave this callback empty: drop it from the list.
+    if (behaviours_[i] == b && !b->hears(callback)) hearing.dirty = true;
   }
 }
-}  // namespace
 
 void Context::RunFixedUpdate() {
-  ForEachRunning(behaviours_, Behaviour::kFixedUpdate, "FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
+  RunFrameCallback(hearing_[0], Behaviour::kFixedUpdate, "FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
 }
 void Context::RunUpdate() {
-  ForEachRunning(behaviours_, Behaviour::kUpdate, "Update", [](Behaviour& b) { b.Update(); });
+  RunFrameCallback(hearing_[1], Behaviour::kUpdate, "Update", [](Behaviour& b) { b.Update(); });
 }
 void Context::RunLateUpdate() {
-  ForEachRunning(behaviours_, Behaviour::kLateUpdate, "LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
+  RunFrameCallback(hearing_[2], Behaviour::kLateUpdate, "LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
+}
+
+void Context::InvalidateHearing() {
+  for (Hearing& h : hearing_) h.dirty = true;
 }
 
 void Context::BroadcastApplicationPause(bool paused) {
@@ -342,6 +359,8 @@ void Context::Compact() {
   for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->objectIndex_ = i;
   std::erase(behaviours_, nullptr);
   for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registryIndex_ = i;
+  ++compactions_;
+  InvalidateHearing();
 }
 
 void Context::DontDestroyOnLoad(GameObject* go) {

@@ -138,6 +138,17 @@ class Context {
     return slot;
   }
 
+  // For each of FixedUpdate, Update and LateUpdate, the registry indices of the
+  // behaviours that may hear it (the others would cost a visit every pass).
+  struct Hearing {
+    std::vector<uint32_t> indices;
+    bool dirty = true;
+  };
+  void RebuildHearing(Hearing& hearing, Behaviour::FrameCallback callback);
+  void InvalidateHearing();
+  template <class F>
+  void RunFrameCallback(Hearing& hearing, Behaviour::FrameCallback callback, const char* name, F&& f);
+
   void ActivateBehaviour(Behaviour& b);
   void EnableBehaviour(Behaviour& b);
   void DisableBehaviour(Behaviour& b);
@@ -161,6 +172,8 @@ class Context {
   int buildDepth_ = 0;
   std::vector<Ref<GameObject>> buildList_;
   bool needsCompact_ = false;
+  Hearing hearing_[3];
+  uint64_t compactions_ = 0;
 
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* activeScene_ = nullptr;

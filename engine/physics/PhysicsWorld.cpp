@@ -204,10 +204,34 @@ void PhysicsWorld::MarkDirty(Rigidbody& b) {
   structureDirty_ = true;
 }
 
+Rigidbody* PhysicsWorld::FirstRegisteredBodyOf(const GameObject& go) {
+  for (auto& comp : go.components())
+    if (auto* b = dynamic_cast<Rigidbody*>(comp.get()); b && b->registered_) return b;
+  return nullptr;
+}
+
 Rigidbody* PhysicsWorld::FindBody(const Collider& c) {
+  Context* context = Context::TryCurrent();
+  const PhysicsWorld* world = context ? context->Find<PhysicsWorld>() : nullptr;
+  // Every registered body of this world is in its list, and the list is short:
+  // matching it up the hierarchy spares a cast of every component on the way.
+  if (world && c.world_ == world) return world->RegisteredBodyAbove(c);
   for (Transform* t = c.transform(); t; t = t->parent())
-    for (auto& comp : t->gameObject()->components())
-      if (auto* b = dynamic_cast<Rigidbody*>(comp.get()); b && b->registered_) return b;
+    if (Rigidbody* b = FirstRegisteredBodyOf(*t->gameObject())) return b;
+  return nullptr;
+}
+
+Rigidbody* PhysicsWorld::RegisteredBodyAbove(const Collider& c) const {
+  for (Transform* t = c.transform(); t; t = t->parent()) {
+    Rigidbody* found = nullptr;
+    for (Rigidbody* b : bodies_) {
+      if (b->transform() != t) continue;
+      // Two on one object: the first in component order, as a search of them would find.
+      if (found) return FirstRegisteredBodyOf(*t->gameObject());
+      found = b;
+    }
+    if (found) return found;
+  }
   return nullptr;
 }
 

@@ -18,6 +18,7 @@ class btSequentialImpulseConstraintSolver;
 namespace engine {
 
 class Collider;
+class GameObject;
 class Rigidbody;
 
 // The Bullet world of one engine context and the mirror between it and the
@@ -80,6 +81,8 @@ class PhysicsWorld {
   void BuildOwnObject(Collider& c);
   void AddOwnObject(Collider& c);
   void RebuildBody(Rigidbody& b);
+  Rigidbody* RegisteredBodyAbove(const Collider& c) const;
+  static Rigidbody* FirstRegisteredBodyOf(const GameObject& go);
   void RemoveBodyFromWorld(Rigidbody& b);
   void ReleaseShape(Rigidbody& b);
   void AddBodyToWorld(Rigidbody& b);
