@@ -26,6 +26,8 @@ class GlProgram {
 
   // The camera whose frame values were last set on this program.
   uint64_t frameSerial = 0;
+  // The "uViewport" last set on a UI program.
+  Vector4 viewport{-1};
 
  private:
   uint32_t program_ = 0;

@@ -37,22 +37,7 @@ Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
 GlRenderDevice::GlRenderDevice(GlWindow* window, bool offscreen) : window_(window), offscreen_(offscreen) {
   glGenBuffers(1, &instanceBuffer_);
-  for (int k = 0; k <= static_cast<int>(ShaderKind::Sky); ++k) {
-    const auto kind = static_cast<ShaderKind>(k);
-    for (int textured = 0; textured < 2; ++textured) {
-      const std::string defines = std::string(DefinesFor(kind)) + (textured ? "\n#define TEXTURED" : "");
-      meshPrograms_.push_back(kind == ShaderKind::Sky ? nullptr
-                                                      : std::make_unique<GlProgram>(defines, GlShaderSources::MeshVertex(),
-                                                                                    GlShaderSources::MeshFragment()));
-    }
-  }
-  for (int textured = 0; textured < 2; ++textured) {
-    const std::string t = textured ? "#define TEXTURED\n" : "";
-    sky_[textured] = std::make_unique<GlProgram>(t, GlShaderSources::SkyVertex(), GlShaderSources::SkyFragment());
-    ui_[textured] = std::make_unique<GlProgram>(t, GlShaderSources::UiVertex(), GlShaderSources::UiFragment());
-    uiMask_[textured] =
-        std::make_unique<GlProgram>(t + "#define MASK", GlShaderSources::UiVertex(), GlShaderSources::UiFragment());
-  }
+  meshPrograms_.resize(static_cast<size_t>(ShaderKind::Sky) * 2);
   skyDome_ = Primitives::Sphere(1, 24, 16);
 
   glGenVertexArrays(1, &uiVao_);
@@ -139,7 +124,7 @@ void GlRenderDevice::DrawSky(const CameraFrame& frame) {
   const Material& m = *frame.sky;
   std::shared_ptr<Texture2D> tex = m.GetTexture(ShaderProperty::Tex);
   if (!tex) tex = m.mainTexture();
-  const GlProgram& p = *sky_[tex ? 1 : 0];
+  const GlProgram& p = SkyProgram(tex != nullptr);
   p.Use();
   p.Set("uViewRotProj", frame.projection * Matrix4x4(glm::mat3(frame.view)));
   auto color = [&](int id, const Color& fallback) {
@@ -181,12 +166,39 @@ void GlRenderDevice::FlushPending() {
   glFlush();
 }
 
+// Programs are compiled when first drawn with: a screen uses a few of the
+// variants, and each one compiled costs start-up time and driver memory.
+GlProgram& GlRenderDevice::MeshProgram(ShaderKind kind, bool textured) {
+  std::unique_ptr<GlProgram>& p = meshPrograms_[static_cast<size_t>(kind) * 2 + (textured ? 1 : 0)];
+  if (!p) {
+    const std::string defines = std::string(DefinesFor(kind)) + (textured ? "\n#define TEXTURED" : "");
+    p = std::make_unique<GlProgram>(defines, GlShaderSources::MeshVertex(), GlShaderSources::MeshFragment());
+  }
+  return *p;
+}
+
+GlProgram& GlRenderDevice::SkyProgram(bool textured) {
+  std::unique_ptr<GlProgram>& p = sky_[textured ? 1 : 0];
+  if (!p)
+    p = std::make_unique<GlProgram>(textured ? "#define TEXTURED\n" : "", GlShaderSources::SkyVertex(),
+                                    GlShaderSources::SkyFragment());
+  return *p;
+}
+
+GlProgram& GlRenderDevice::UiProgram(bool mask, bool textured) {
+  std::unique_ptr<GlProgram>& p = (mask ? uiMask_ : ui_)[textured ? 1 : 0];
+  if (!p) {
+    const std::string defines = std::string(textured ? "#define TEXTURED\n" : "") + (mask ? "#define MASK" : "");
+    p = std::make_unique<GlProgram>(defines, GlShaderSources::UiVertex(), GlShaderSources::UiFragment());
+  }
+  return *p;
+}
+
 const GlProgram& GlRenderDevice::UseMeshProgram(const Shader& shader, bool textured, const CameraFrame& frame) {
-  const GlProgram& p = *meshPrograms_[static_cast<size_t>(shader.kind()) * 2 + (textured ? 1 : 0)];
+  GlProgram& p = MeshProgram(shader.kind(), textured);
   p.Use();
-  GlProgram& mp = const_cast<GlProgram&>(p);
-  if (mp.frameSerial == cameraSerial_) return p;
-  mp.frameSerial = cameraSerial_;
+  if (p.frameSerial == cameraSerial_) return p;
+  p.frameSerial = cameraSerial_;
   const FrameLighting& l = frame.lighting;
   p.Set("uViewProj", frame.projection * frame.view);
   p.Set("uCamPos", frame.cameraPosition);
@@ -352,8 +364,13 @@ void GlRenderDevice::ApplyOverlayCommand(const DrawCommand2D& command) {
   glColorMask(color, color, color, color);
   const int textured = command.texture ? 1 : 0;
   // A mask's shape marks the stencil only where it is visible (its alpha).
-  const GlProgram& p = command.stencilMode == StencilMode::Push ? *uiMask_[textured] : *ui_[textured];
+  GlProgram& p = UiProgram(command.stencilMode == StencilMode::Push, textured);
   p.Use();
+  // Programs keep their uniforms: set only when the viewport moved since this one's last draw.
+  if (p.viewport != uiViewport_) {
+    p.viewport = uiViewport_;
+    p.Set("uViewport", uiViewport_);
+  }
   if (textured) {
     glActiveTexture(GL_TEXTURE0);
     resources_.Texture(command.texture);
@@ -372,14 +389,7 @@ void GlRenderDevice::DrawOverlay(const DrawList2D& list, const Rect& viewport, s
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  const Vector4 vp{viewport.x, viewport.y, std::max(1.0f, viewport.width), std::max(1.0f, viewport.height)};
-  if (vp != uiViewport_) {  // programs keep their uniforms: set only when the viewport moves
-    uiViewport_ = vp;
-    for (const GlProgram* p : {ui_[0].get(), ui_[1].get(), uiMask_[0].get(), uiMask_[1].get()}) {
-      p->Use();
-      p->Set("uViewport", vp);
-    }
-  }
+  uiViewport_ = {viewport.x, viewport.y, std::max(1.0f, viewport.width), std::max(1.0f, viewport.height)};
   glBindVertexArray(uiVao_);
   if (uploadedList_ != &list) {  // a list drawn in pieces is uploaded once
     uploadedList_ = &list;

@@ -7,13 +7,13 @@
 #include "engine/render/GlResources.h"
 #include "engine/render/InstanceData.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Shader.h"
 
 namespace engine {
 
 struct DrawCommand2D;
 class GlWindow;
 class Mesh;
-class Shader;
 
 // Draws frames with OpenGL 3.3: instanced batches, the sky, UI overlays.
 // Renders into the window, or into an offscreen framebuffer (screenshots,
@@ -37,6 +37,9 @@ class GlRenderDevice final : public RenderDevice {
   void Clear(const CameraFrame& frame);
   void DrawSky(const CameraFrame& frame);
   void DrawBatch(const CameraFrame& frame, const DrawBatch& batch);
+  GlProgram& MeshProgram(ShaderKind kind, bool textured);
+  GlProgram& SkyProgram(bool textured);
+  GlProgram& UiProgram(bool mask, bool textured);
   const GlProgram& UseMeshProgram(const Shader& shader, bool textured, const CameraFrame& frame);
   void ApplyRenderState(const Shader& shader);
   void ApplyStencil(const DrawItem& item);
@@ -54,7 +57,7 @@ class GlRenderDevice final : public RenderDevice {
   int width_ = 0, height_ = 0;
   uint32_t fbo_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
   GlResources resources_;
-  // Each program in two variants, [0] untextured and [1] textured.
+  // Each program in two variants, [0] untextured and [1] textured; null until first drawn with.
   std::vector<std::unique_ptr<GlProgram>> meshPrograms_;  // by ShaderKind * 2 + textured
   std::unique_ptr<GlProgram> sky_[2], ui_[2], uiMask_[2];
   std::shared_ptr<Mesh> skyDome_;
@@ -63,7 +66,7 @@ class GlRenderDevice final : public RenderDevice {
   std::vector<InstanceData> instances_;
   uint32_t uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
   const DrawList2D* uploadedList_ = nullptr;  // the list in uiVbo_/uiIbo_ this frame
-  Vector4 uiViewport_{-1};                    // the UI programs' "uViewport"
+  Vector4 uiViewport_{-1};                    // the viewport of the overlay being drawn
   uint64_t cameraSerial_ = 0;
   int pendingTriangles_ = 0;
 };

@@ -1,9 +1,30 @@
 #include "engine/render/ImageFile.h"
 
+#include <zlib.h>
+
+#include <cstdlib>
 #include <cstring>
+
+namespace {
+// zlib deflates a screenshot several times faster than stb's own compressor,
+// which was most of the time a `--screenshot` run spent after its last frame.
+// stb frees the result with free(), so it is malloc'ed here.
+unsigned char* Deflate(unsigned char* data, int length, int* outLength, int /*quality*/) {
+  uLongf size = compressBound(static_cast<uLong>(length));
+  auto* out = static_cast<unsigned char*>(std::malloc(size));
+  if (!out) return nullptr;
+  if (compress2(out, &size, data, static_cast<uLong>(length), Z_DEFAULT_COMPRESSION) != Z_OK) {
+    std::free(out);
+    return nullptr;
+  }
+  *outLength = static_cast<int>(size);
+  return out;
+}
+}  // namespace
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
+#define STBIW_ZLIB_COMPRESS Deflate
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
