@@ -60,6 +60,9 @@ bool ImageFile::WritePng(const std::filesystem::path& path, int width, int heigh
   if (!rgbaBottomUp || width <= 0 || height <= 0) return false;
   std::vector<uint8_t> topDown(rgbaBottomUp, rgbaBottomUp + static_cast<size_t>(width) * height * 4);
   FlipRows(topDown.data(), width, height);
+  // One filter for every row instead of trying all five on each: the game's
+  // flat colours compress as well (smaller files, in fact) for less work.
+  stbi_write_force_png_filter = 1;
   return stbi_write_png(path.string().c_str(), width, height, 4, topDown.data(), width * 4) != 0;
 }
 
