@@ -18,8 +18,11 @@ namespace {
 // Collects the graphics of one canvas under a screen point.
 class HitCollector : public CanvasWalker::Visitor {
  public:
-  HitCollector(Canvas& canvas, const Vector2& screen, int order, std::vector<EventSystem::RaycastResult>& out)
-      : canvas_(canvas), screen_(screen), order_(order), out_(out) {
+  // `masks` is scratch space the caller keeps, so a raycast allocates nothing once warm.
+  HitCollector(Canvas& canvas, const Vector2& screen, int order, std::vector<EventSystem::RaycastResult>& out,
+               std::vector<Graphic*>& masks)
+      : canvas_(canvas), screen_(screen), order_(order), out_(out), masks_(masks) {
+    masks_.clear();
     canvas.ScreenToWorldRay(screen, origin_, direction_);
   }
 
@@ -55,7 +58,7 @@ class HitCollector : public CanvasWalker::Visitor {
   Vector2 screen_;
   int order_;
   std::vector<EventSystem::RaycastResult>& out_;
-  std::vector<Graphic*> masks_;
+  std::vector<Graphic*>& masks_;
   Vector3 origin_{0}, direction_{0, 0, 1};
   int depth_ = 0;
 };
@@ -69,7 +72,8 @@ EventSystem* EventSystem::current() {
 
 void EventSystem::RaycastAll(const Vector2& screen, std::vector<RaycastResult>& out) const {
   out.clear();
-  std::vector<Canvas*> roots;
+  std::vector<Canvas*>& roots = rootsScratch_;
+  roots.clear();
   for (Canvas* c : Context::Current().Require<CanvasRegistry>().canvases())
     if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
   for (size_t i = 0; i < roots.size(); ++i) {
@@ -77,12 +81,15 @@ void EventSystem::RaycastAll(const Vector2& screen, std::vector<RaycastResult>& 
     // Overlay canvases lie over every camera canvas; then sorting order, then
     // the later enabled on top.
     int order = (c.eventCamera() ? 0 : 1 << 24) + c.sortingOrder * 1024 + static_cast<int>(i);
-    HitCollector collect(c, screen, order, out);
+    HitCollector collect(c, screen, order, out, masksScratch_);
     CanvasWalker::Walk(c, collect);
   }
-  std::stable_sort(out.begin(), out.end(), [](const RaycastResult& a, const RaycastResult& b) {
+  // Stable, and in place (hits are few; std::stable_sort would take a buffer from the heap).
+  auto above = [](const RaycastResult& a, const RaycastResult& b) {
     return a.canvasOrder != b.canvasOrder ? a.canvasOrder > b.canvasOrder : a.depth > b.depth;
-  });
+  };
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && above(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
 }
 
 GameObject* EventSystem::Raycast(const Vector2& screen) const {

@@ -59,6 +59,8 @@ class EventSystem {
 
   std::unordered_map<int, PointerEventData> pointers_;
   mutable std::vector<RaycastResult> hits_;
+  mutable std::vector<Canvas*> rootsScratch_;
+  mutable std::vector<Graphic*> masksScratch_;
 };
 
 }  // namespace engine

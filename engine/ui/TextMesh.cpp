@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderService.h"
 #include "engine/ui/UIAtlas.h"
 
 namespace engine {
@@ -21,7 +22,13 @@ void TextMesh::Awake() {
   Refresh();
 }
 
-void TextMesh::LateUpdate() { Refresh(); }
+void TextMesh::LateUpdate() {
+  // The mesh is only ever drawn: a renderer that draws nothing needs it not
+  // (the next frame that draws rebuilds what changed meanwhile).
+  const RenderService* renderer = RenderService::Current();
+  if (renderer && !renderer->collecting()) return;
+  Refresh();
+}
 
 void TextMesh::Refresh() {
   // Compared in place: copying the text every frame costs more than the check.

@@ -20,7 +20,13 @@ void UIProgressSection::Awake() {
 void UIProgressSection::SetText(float distance) {
   engine::Text* text = distanceText.get();
   if (!text) return;
-  text->text = engine::Format("{0:F0}", distance) + Kelvora::remoteConfig().metric_unit;
+  const std::string& unit = Kelvora::remoteConfig().metric_unit;
+  if (distance != shownDistance_ || unit != shownUnit_ || text->text != shownText_) {
+    text->text = engine::Format("{0:F0}", distance) + unit;
+    shownDistance_ = distance;
+    shownUnit_ = unit;
+    shownText_ = text->text;
+  }
   if (text->color.a != 0) return;
   const bool first = transform()->GetSiblingIndex() == 0;
   const bool wide = rectTransform && rectTransform->sizeDelta().x > kLabelMinWidth;

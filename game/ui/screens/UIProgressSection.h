@@ -1,4 +1,7 @@
 #pragma once
+#include <limits>
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -24,6 +27,13 @@ class UIProgressSection : public engine::Behaviour {
   void Awake() override;
   void SetText(float distance);
   void SetColor(const engine::Color& color);
+
+ private:
+  // The label last written and what it was made from: a frame whose distance
+  // did not move formats nothing.
+  float shownDistance_ = std::numeric_limits<float>::quiet_NaN();  // matches no distance
+  std::string shownUnit_;
+  std::string shownText_;
 };
 
 }  // namespace game
