@@ -13,6 +13,7 @@ class Collision;
 // behaviour itself is disabled); Start runs once before the first Update it gets.
 class Behaviour : public Component {
  public:
+  Behaviour() { behaviour_ = this; }
   bool enabled() const { return enabled_; }
   void SetEnabled(bool value);
   bool isActiveAndEnabled() const;

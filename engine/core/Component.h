@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -15,6 +16,9 @@ class Component : public Object {
   ~Component() override;
 
   GameObject* gameObject() const { return gameObject_; }
+  // This component as a Behaviour, or null: what a dynamic_cast would give, for
+  // the engine's walks over every component of a scene.
+  Behaviour* asBehaviour() const { return behaviour_; }
   Transform* transform() const;
   const std::string& name() const;
   const std::string& tag() const;
@@ -42,7 +46,9 @@ class Component : public Object {
 
  private:
   friend class GameObject;
+  friend class Behaviour;
   GameObject* gameObject_ = nullptr;
+  Behaviour* behaviour_ = nullptr;
 };
 
 }  // namespace engine

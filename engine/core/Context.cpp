@@ -32,7 +32,7 @@ void CollectSubtree(GameObject& go, std::vector<Ref<GameObject>>& out) {
 std::vector<Behaviour*> BehavioursOf(GameObject& go) {
   std::vector<Behaviour*> out;
   for (auto& c : go.components())
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
+    if (Behaviour* b = c->asBehaviour()) out.push_back(b);
   return out;
 }
 }  // namespace
@@ -91,7 +91,7 @@ void Context::EndBuild() {
 }
 
 void Context::OnComponentAttached(Component& c) {
-  auto* b = dynamic_cast<Behaviour*>(&c);
+  Behaviour* b = c.asBehaviour();
   if (!b) return;
   b->registryIndex_ = behaviours_.size();
   behaviours_.push_back(b);
@@ -289,7 +289,7 @@ void Context::DestroyComponentNow(Component& c) {
     Log::Error("Destroying the transform component is not permitted; destroy the object instead.");
     return;
   }
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  if (Behaviour* b = c.asBehaviour()) {
     Ref<Behaviour> ref(b);
     if (b->enableCalled_) DisableBehaviour(*b);
     if (!ref) return;
@@ -335,7 +335,7 @@ void Context::DestroyGameObjectNow(GameObject& root) {
 
 void Context::FreeGameObject(GameObject& go) {
   for (auto& c : go.components()) {
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+    if (Behaviour* b = c->asBehaviour()) {
       if (b->registryIndex_ < behaviours_.size() && behaviours_[b->registryIndex_] == b) {
         behaviours_[b->registryIndex_] = nullptr;
       }

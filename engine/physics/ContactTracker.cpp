@@ -218,7 +218,7 @@ std::vector<Ref<Behaviour>>& ContactTracker::Receivers(Collider& self) {
       for (auto& comp : go->components()) {
         // The physics components themselves have nothing to hear.
         if (dynamic_cast<Collider*>(comp.get()) || dynamic_cast<Rigidbody*>(comp.get())) continue;
-        if (auto* beh = dynamic_cast<Behaviour*>(comp.get())) self.receivers_.emplace_back(beh);
+        if (Behaviour* beh = comp->asBehaviour()) self.receivers_.emplace_back(beh);
       }
     }
   }

@@ -13,7 +13,7 @@ class ExecuteEvents {
     for (auto& c : go->components()) {
       auto* h = dynamic_cast<THandler*>(c.get());
       if (!h) continue;
-      auto* b = dynamic_cast<Behaviour*>(c.get());
+      Behaviour* b = c->asBehaviour();
       if (b && !b->enabled()) continue;
       return h;
     }
@@ -36,7 +36,7 @@ class ExecuteEvents {
     for (size_t i = 0; i < go->components().size(); ++i) {
       Component* c = go->components()[i].get();
       auto* h = dynamic_cast<THandler*>(c);
-      auto* b = dynamic_cast<Behaviour*>(c);
+      Behaviour* b = c->asBehaviour();
       if (!h || (b && !b->enabled())) continue;
       any = true;
       fn(*h);
