@@ -35,13 +35,20 @@ Bounds MeshRenderer::bounds() const {
   const Mesh* m = drawnMesh();
   if (!m) return Renderer::bounds();
   const Bounds& local = m->bounds();
-  const Matrix4x4& w = transform()->localToWorldMatrix();
+  const Transform& t = *transform();
+  const Matrix4x4& w = t.localToWorldMatrix();
+  if (boundsWorldVersion_ == t.worldVersion() && localBounds_.center == local.center &&
+      localBounds_.extents == local.extents)
+    return worldBounds_;
   // The box of the transformed box: centre moves, extents through |M|.
   const Vector3 centre = Vector3(w * Vector4(local.center, 1.0f));
   const glm::mat3 a(w);
   const Vector3 e = glm::abs(a[0]) * local.extents.x + glm::abs(a[1]) * local.extents.y +
                     glm::abs(a[2]) * local.extents.z;
-  return {centre, e};
+  localBounds_ = local;
+  worldBounds_ = {centre, e};
+  boundsWorldVersion_ = t.worldVersion();
+  return worldBounds_;
 }
 
 void MeshRenderer::Submit(DrawQueue& queue, const Camera&) {

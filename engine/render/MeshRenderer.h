@@ -26,6 +26,11 @@ class MeshRenderer : public Renderer {
  private:
   MeshFilter* filter() const;
   mutable Ref<MeshFilter> filter_;
+  // The world box of the last frame, kept while neither the mesh's box nor the
+  // transform moved (most of a level stands still, and every camera asks).
+  mutable Bounds localBounds_{};
+  mutable Bounds worldBounds_{};
+  mutable uint64_t boundsWorldVersion_ = 0;
 };
 
 }  // namespace engine
