@@ -3,26 +3,8 @@
 #include <vector>
 
 namespace engine {
-namespace {
-struct Slot {
-  Object* object = nullptr;
-  uint32_t generation = 1;
-};
 
-struct Table {
-  std::vector<Slot> slots{Slot{}};  // slot 0 is the null handle
-  std::vector<uint32_t> free;
-  size_t live = 0;
-  int nextInstanceId = 1;
-};
-
-Table& table() {
-  static Table t;
-  return t;
-}
-}  // namespace
-
-Object::Object() : handle_(ObjectTable::Register(this)), instanceId_(table().nextInstanceId++) {}
+Object::Object() : handle_(ObjectTable::Register(this)), instanceId_(ObjectTable::table().nextInstanceId++) {}
 
 Object::~Object() { ObjectTable::Unregister(handle_); }
 
@@ -50,12 +32,6 @@ void ObjectTable::Unregister(ObjectHandle h) {
   ++s.generation;
   t.free.push_back(h.index);
   --t.live;
-}
-
-bool ObjectTable::IsAlive(ObjectHandle h) {
-  Table& t = table();
-  return h.index != 0 && h.index < t.slots.size() && t.slots[h.index].generation == h.generation &&
-         t.slots[h.index].object != nullptr;
 }
 
 Object* ObjectTable::Get(ObjectHandle h) { return IsAlive(h) ? table().slots[h.index].object : nullptr; }

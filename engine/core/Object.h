@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -36,9 +37,31 @@ class ObjectTable {
  public:
   static ObjectHandle Register(Object* object);
   static void Unregister(ObjectHandle handle);
-  static bool IsAlive(ObjectHandle handle);
+  // Inline: every read of a weak reference asks it.
+  static bool IsAlive(ObjectHandle h) {
+    const Table& t = table();
+    return h.index != 0 && h.index < t.slots.size() && t.slots[h.index].generation == h.generation &&
+           t.slots[h.index].object != nullptr;
+  }
   static Object* Get(ObjectHandle handle);
   static size_t LiveCount();
+
+ private:
+  friend class Object;
+  struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+  };
+  struct Table {
+    std::vector<Slot> slots{Slot{}};  // slot 0 is the null handle
+    std::vector<uint32_t> free;
+    size_t live = 0;
+    int nextInstanceId = 1;
+  };
+  static Table& table() {
+    static Table t;
+    return t;
+  }
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/core/Transform.h"
 
+#include <cstring>
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -31,21 +33,49 @@ void Transform::UpdateWorld() const {
   dirty_ = false;
 }
 
+namespace {
+// Bit for bit (a -0 for a 0 is a change), so a skipped set is exactly a no-op.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+// Setting the pose it already has changes no matrix: the subtree keeps its
+// cached world matrices (behaviours that pin a transform every frame are common).
 void Transform::SetLocalPosition(const Vector3& p) {
+  if (SameBits(p, localPosition_)) {
+    hasChanged = true;
+    return;
+  }
   localPosition_ = p;
   MarkDirty();
 }
 void Transform::SetLocalRotation(const Quaternion& q) {
-  localRotation_ = glm::normalize(q);
+  const Quaternion n = glm::normalize(q);
+  if (SameBits(n, localRotation_)) {
+    hasChanged = true;
+    return;
+  }
+  localRotation_ = n;
   MarkDirty();
 }
 void Transform::SetLocalScale(const Vector3& s) {
+  if (SameBits(s, localScale_)) {
+    hasChanged = true;
+    return;
+  }
   localScale_ = s;
   MarkDirty();
 }
 void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
+  const Quaternion n = glm::normalize(q);
+  if (SameBits(p, localPosition_) && SameBits(n, localRotation_)) {
+    hasChanged = true;
+    return;
+  }
   localPosition_ = p;
-  localRotation_ = glm::normalize(q);
+  localRotation_ = n;
   MarkDirty();
 }
 Vector3 Transform::localEulerAngles() const { return EulerAngles(localRotation_); }
