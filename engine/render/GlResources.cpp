@@ -131,11 +131,29 @@ uint32_t GlResources::Texture(const Texture2D* texture) {
   if (!gpu.name) glGenTextures(1, &gpu.name);
   glBindTexture(GL_TEXTURE_2D, gpu.name);
   if (gpu.version == texture->version()) return gpu.name;
+  const uint64_t uploaded = gpu.version;
   gpu.version = texture->version();
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const bool alpha = texture->format() == TextureFormat::Alpha8;
-  glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, texture->width(), texture->height(), 0,
-               alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texture->pixels().data());
+  const Texture2D::ChangedRegion* changes = nullptr;
+  int count = 0;
+  if (uploaded != 0 && texture->ChangesSince(uploaded, changes, count)) {
+    // Only what changed: a UI atlas page is 16 MB, a new glyph a few hundred bytes.
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, texture->width());
+    for (int i = 0; i < count; ++i) {
+      const Texture2D::ChangedRegion& c = changes[i];
+      glPixelStorei(GL_UNPACK_SKIP_PIXELS, c.x);
+      glPixelStorei(GL_UNPACK_SKIP_ROWS, c.y);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, c.x, c.y, c.width, c.height, alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                      texture->pixels().data());
+    }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, texture->width(), texture->height(), 0,
+                 alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texture->pixels().data());
+  }
   if (alpha) {
     const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);

@@ -73,6 +73,32 @@ Color Texture2D::GetPixel(int x, int y) const {
   return UnpackRGBA(v);
 }
 
-void Texture2D::Apply() { ++version_; }
+void Texture2D::Apply() {
+  ++version_;
+  historyBase_ = version_;
+  historyCount_ = 0;
+}
+
+void Texture2D::ApplyRegion(int x, int y, int w, int h) {
+  const int x0 = std::max(0, x), x1 = std::min(width_, x + std::max(0, w));
+  const int y0 = std::max(0, y), y1 = std::min(height_, y + std::max(0, h));
+  if (x0 >= x1 || y0 >= y1) return;
+  ++version_;
+  if (historyCount_ == kChangeHistory) {  // the oldest change leaves the record
+    historyBase_ = history_[0].version;
+    std::copy(history_ + 1, history_ + kChangeHistory, history_);
+    --historyCount_;
+  }
+  history_[historyCount_++] = {version_, x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Texture2D::ChangesSince(uint64_t version, const ChangedRegion*& first, int& count) const {
+  if (version < historyBase_ || version >= version_) return false;
+  int i = 0;
+  while (i < historyCount_ && history_[i].version <= version) ++i;
+  first = history_ + i;
+  count = historyCount_ - i;
+  return true;
+}
 
 }  // namespace engine

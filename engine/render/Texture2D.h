@@ -41,6 +41,18 @@ class Texture2D {
   Color GetPixel(int x, int y) const;  // clamped to the edges
   // Makes the changes visible to the renderer (the next frame uploads them).
   void Apply();
+  // Apply for changes inside one rectangle (pixels, bottom-left origin): a renderer
+  // holding a recent copy uploads only the rectangles changed since.
+  void ApplyRegion(int x, int y, int w, int h);
+
+  struct ChangedRegion {
+    uint64_t version = 0;  // the version this change made
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  static constexpr int kChangeHistory = 16;
+  // The changes after `version`, oldest first, when every change since then was an
+  // ApplyRegion still on record; false when the whole texture must be uploaded.
+  bool ChangesSince(uint64_t version, const ChangedRegion*& first, int& count) const;
 
   const std::vector<uint8_t>& pixels() const { return pixels_; }
   std::vector<uint8_t>& mutablePixels() { return pixels_; }
@@ -59,6 +71,10 @@ class Texture2D {
   std::vector<uint8_t> pixels_;
   uint64_t id_;
   uint64_t version_ = 1;
+  // The last region changes, oldest first; complete from `historyBase_` on.
+  ChangedRegion history_[kChangeHistory];
+  int historyCount_ = 0;
+  uint64_t historyBase_ = 1;
 };
 
 }  // namespace engine

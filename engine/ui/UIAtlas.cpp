@@ -61,7 +61,6 @@ UIAtlas::Region UIAtlas::Allocate(int width, int height) {
     Fit(pages_.back(), width, height, x, y);
   }
   Page& page = pages_[index];
-  page.dirty = true;
   constexpr float inv = 1.0f / kPageSize;
   r.texture = page.texture.get();
   r.x = x;
@@ -69,6 +68,7 @@ UIAtlas::Region UIAtlas::Allocate(int width, int height) {
   r.width = width;
   r.height = height;
   r.uv = {x * inv, y * inv, width * inv, height * inv};
+  MarkDirty(page, r);
   return r;
 }
 
@@ -81,7 +81,7 @@ UIAtlas::Region UIAtlas::Add(int width, int height, const uint8_t* rgba) {
 void UIAtlas::Overwrite(const Region& region, const uint8_t* rgba) {
   for (auto& p : pages_) {
     if (p.texture.get() != region.texture) continue;
-    p.dirty = true;
+    MarkDirty(p, region);
     Copy(region, region.width, rgba);
     return;
   }
@@ -124,10 +124,26 @@ const UIAtlas::Region& UIAtlas::white() {
   return white_;
 }
 
+void UIAtlas::MarkDirty(Page& page, const Region& r) {
+  if (!page.dirty) {
+    page.dirty = true;
+    page.dirtyX0 = r.x;
+    page.dirtyY0 = r.y;
+    page.dirtyX1 = r.x + r.width;
+    page.dirtyY1 = r.y + r.height;
+    return;
+  }
+  page.dirtyX0 = std::min(page.dirtyX0, r.x);
+  page.dirtyY0 = std::min(page.dirtyY0, r.y);
+  page.dirtyX1 = std::max(page.dirtyX1, r.x + r.width);
+  page.dirtyY1 = std::max(page.dirtyY1, r.y + r.height);
+}
+
 void UIAtlas::ApplyChanges() {
   for (auto& p : pages_) {
     if (!p.dirty) continue;
-    p.texture->Apply();
+    // The renderer re-sends only this rectangle of a page it already has.
+    p.texture->ApplyRegion(p.dirtyX0, p.dirtyY0, p.dirtyX1 - p.dirtyX0, p.dirtyY1 - p.dirtyY0);
     p.dirty = false;
   }
 }

@@ -49,7 +49,9 @@ class UIAtlas {
     std::shared_ptr<Texture2D> texture;
     int shelfY = 0, shelfHeight = 0, cursorX = 0;
     bool dirty = false;
+    int dirtyX0 = 0, dirtyY0 = 0, dirtyX1 = 0, dirtyY1 = 0;  // what changed since the last ApplyChanges
   };
+  static void MarkDirty(Page& page, const Region& region);
   Region Allocate(int width, int height);
   void Copy(const Region& region, int sourceWidth, const uint8_t* rgba);
   bool Fit(Page& page, int width, int height, int& x, int& y);
