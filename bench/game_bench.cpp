@@ -53,7 +53,9 @@ void BM_AutoPlayedThrows(benchmark::State& state) {
     h.context().Find<engine::RenderService>()->SetCollecting(draws);
     LoadCounter counter;
     h.StepUntilPlaying();
-    game::AutoPlay bot(throws, [](const std::string&) {});
+    game::AutoPlay bot(throws, [&frames](const std::string& line) {
+      if (std::getenv("GAME_BENCH_TRACE")) std::fprintf(stderr, "frame %d: %s\n", frames, line.c_str());
+    });
     const double game0 = engine::Time::timeAsDouble();
     const double cpu0 = CpuSeconds();
     const auto wall0 = std::chrono::steady_clock::now();
