@@ -10,7 +10,7 @@ namespace engine {
 void UIBehaviour::OnAttached() {
   rect_ = dynamic_cast<RectTransform*>(transform());
   index_ = &Context::Current().Require<UIComponentIndex>();
-  index_->Add(gameObject(), this);
+  index_->Add(gameObject(), this, (uiKind() & (kSizeFitter | kLayoutGroup)) != 0);
 }
 
 UIBehaviour::~UIBehaviour() {

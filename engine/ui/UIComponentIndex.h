@@ -12,8 +12,13 @@ class UIBehaviour;
 // component's type.
 class UIComponentIndex {
  public:
-  void Add(const GameObject* go, UIBehaviour* c) { map_[go].push_back(c); }
+  // `layout`: a size fitter or layout group, which the layout pass visits.
+  void Add(const GameObject* go, UIBehaviour* c, bool layout) {
+    map_[go].push_back(c);
+    if (layout) layouts_.push_back(c);
+  }
   void Remove(const GameObject* go, UIBehaviour* c) {
+    std::erase(layouts_, c);
     auto it = map_.find(go);
     if (it == map_.end()) return;
     std::erase(it->second, c);
@@ -24,10 +29,17 @@ class UIComponentIndex {
     auto it = map_.find(go);
     return it == map_.end() ? empty_ : it->second;
   }
+  // Every size fitter and layout group, in the order they were attached: a screen
+  // has a few dozen against thousands of UI objects, so the layout pass starts here.
+  const std::vector<UIBehaviour*>& layouts() const { return layouts_; }
+  // The layout pass's working list, kept so a frame allocates nothing.
+  std::vector<UIBehaviour*>& layoutScratch() { return layoutScratch_; }
 
  private:
   std::unordered_map<const GameObject*, std::vector<UIBehaviour*>> map_;
   std::vector<UIBehaviour*> empty_;
+  std::vector<UIBehaviour*> layouts_;
+  std::vector<UIBehaviour*> layoutScratch_;
 };
 
 }  // namespace engine

@@ -110,4 +110,25 @@ TEST(LayoutTest, TextReportsItsSizeToTheGroup) {
   EXPECT_GT(row->rect().width, w * 1.5f);
 }
 
+TEST(LayoutTest, AParentIsLaidOutBeforeItsChildrenWhateverOrderTheyWereMadeIn) {
+  UiScene s;
+  RectTransform* column = s.Centered("Column", {0, 0}, {400, 200});
+  RectTransform* first = s.Centered("First", {0, 0}, {1, 1}, column);
+  RectTransform* second = s.Centered("Second", {0, 0}, {1, 1}, column);
+  // The rows' groups exist before the column's, and the second row is moved to the front.
+  std::vector<RectTransform*> cells;
+  for (RectTransform* row : {first, second}) {
+    row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    cells.push_back(s.Centered("Cell", {0, 0}, {1, 1}, row));
+    cells.push_back(s.Centered("Cell", {0, 0}, {1, 1}, row));
+  }
+  column->gameObject()->AddComponent<VerticalLayoutGroup>();
+  second->SetSiblingIndex(0);
+  s.Frame();
+  // One frame: each row already has the column's width to share between its cells.
+  for (RectTransform* cell : cells) EXPECT_NEAR(cell->rect().width, 200, 1e-3f);
+  EXPECT_NEAR(TopDown(*second, *column), 0, 1e-3f);
+  EXPECT_NEAR(TopDown(*first, *column), 100, 1e-3f);
+}
+
 }  // namespace
