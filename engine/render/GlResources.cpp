@@ -13,6 +13,7 @@
 namespace engine {
 
 GlResources::GlResources() {
+  GpuResource::StartCollecting();
   glGenTextures(1, &white_);
   glBindTexture(GL_TEXTURE_2D, white_);
   const uint32_t px = 0xFFFFFFFFu;
@@ -29,6 +30,7 @@ GlResources::~GlResources() {
   }
   for (auto& [id, t] : textures_) glDeleteTextures(1, &t.name);
   glDeleteTextures(1, &white_);
+  GpuResource::StopCollecting();
 }
 
 void GlResources::CollectReleased() {

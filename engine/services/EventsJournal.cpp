@@ -5,11 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 namespace engine {
 
-EventsJournal::EventsJournal(std::filesystem::path dataDir) {
-  if (!dataDir.empty()) path_ = dataDir / kFileName;
+EventsJournal::EventsJournal(std::filesystem::path dataDir, size_t maxBytes) : maxBytes_(maxBytes) {
+  if (dataDir.empty()) return;
+  path_ = dataDir / kFileName;
+  older_ = dataDir / kOlderFileName;
 }
 
 void EventsJournal::Append(const std::string& service, const std::string& call, json::Json args) {
@@ -21,6 +24,14 @@ void EventsJournal::Append(const std::string& service, const std::string& call, 
   std::string text = json::Dump(line) + "\n";
   int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) return;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && static_cast<size_t>(st.st_size) >= maxBytes_) {
+    // Full: it moves aside and this line starts the next one.
+    ::close(fd);
+    ::rename(path_.c_str(), older_.c_str());
+    fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+  }
   // An older file made with a looser mode is tightened.
   ::fchmod(fd, 0600);
   const char* p = text.data();

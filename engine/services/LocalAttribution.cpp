@@ -27,7 +27,6 @@ std::optional<AttributionInfo> LocalAttribution::GetAttribution() {
 }
 
 void LocalAttribution::TrackAdRevenue(const AdRevenueRecord& record) {
-  revenue_.push_back(record);
   journal_.Append(kService, "TrackAdRevenue",
                   json::Json{{"source", record.source},
                              {"revenue", record.revenue},

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/render/GpuResource.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -181,6 +182,33 @@ TEST(Texture2D, RegionWritesClipAtTheEdgesAndAlpha8ReadsAsWhite) {
   a.SetPixels(alpha);
   EXPECT_NEAR(a.GetPixel(1, 0).a, 128 / 255.0f, 1e-6f);
   EXPECT_EQ(a.GetPixel(1, 0).r, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// A headless session destroys thousands of meshes a throw: their ids are kept
+// for a device to free its copies only while one exists.
+TEST(GpuResourceTest, ReleasedIdsAreKeptOnlyWhileADeviceCollectsThem) {
+  std::vector<uint64_t> released;
+  engine::GpuResource::TakeReleased(released);
+  { engine::Mesh unseen; }
+  engine::GpuResource::TakeReleased(released);
+  EXPECT_TRUE(released.empty());
+
+  engine::GpuResource::StartCollecting();
+  uint64_t id = 0;
+  {
+    engine::Mesh drawn;
+    id = drawn.id();
+  }
+  engine::GpuResource::TakeReleased(released);
+  EXPECT_EQ(released, std::vector<uint64_t>{id});
+  { engine::Mesh left; }
+  engine::GpuResource::StopCollecting();
+  engine::GpuResource::TakeReleased(released);
+  EXPECT_TRUE(released.empty());
 }
 
 }  // namespace

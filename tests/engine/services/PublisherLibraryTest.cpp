@@ -6,6 +6,7 @@
 
 #include "engine/platform/SystemInfo.h"
 #include "engine/services/DesktopPublisherLibrary.h"
+#include "engine/services/EventsJournal.h"
 #include "engine/services/HapticsPlugin.h"
 #include "engine/services/LocalAttribution.h"
 #include "support/ScriptedAttribution.h"
@@ -78,6 +79,24 @@ TEST(DesktopServices, EveryCallBecomesOneJsonLineInAPrivateFile) {
   std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   for (const char* secret : {"app-token-secret", "ga-key-secret", "ga-secret", "attr-token-secret"})
     EXPECT_EQ(all.find(secret), std::string::npos) << secret;
+}
+
+TEST(DesktopServices, AFullJournalMovesAsideSoTwoFilesAtMostAreKept) {
+  testing_support::EngineHarness h;
+  engine::EventsJournal journal(h.dataDir(), 300);
+  for (int i = 0; i < 40; ++i) journal.Append("publisher", "SendEvent", nlohmann::json::array({"level_start", i}));
+  auto current = ReadLines(h.dataDir() / engine::EventsJournal::kFileName);
+  auto older = ReadLines(h.dataDir() / engine::EventsJournal::kOlderFileName);
+  ASSERT_FALSE(current.empty());
+  ASSERT_FALSE(older.empty());
+  // Nothing but the newest lines: the file before the last move was dropped.
+  EXPECT_EQ(current.back()["args"][1], 39);
+  EXPECT_EQ(older.back()["args"][1].get<int>() + 1, current.front()["args"][1].get<int>());
+  EXPECT_LT(current.size() + older.size(), 40u);
+  struct stat st {};
+  ASSERT_EQ(stat((h.dataDir() / engine::EventsJournal::kOlderFileName).c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_LT(st.st_size, 300 + 100);
 }
 
 TEST(DesktopServices, LocaleAndHapticsOfADesktop) {
