@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 namespace app {
 namespace {
@@ -100,6 +101,40 @@ void Describe(CLI::App& cli, LaunchFlags& f) {
   for (CLI::Option* o : cli.get_options()) o->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
 }
 
+// Whether `token` names one of the options: 1 when it takes a value, 0 for a flag,
+// -1 for anything else.
+int Kind(const CLI::App& cli, std::string_view token) {
+  if (!token.starts_with("-")) return -1;
+  const std::string_view name = token.substr(0, token.find('='));
+  for (const CLI::Option* o : cli.get_options()) {
+    for (const std::string& n : o->get_lnames())
+      if (name == "--" + n) return o->get_expected_min() > 0 ? 1 : 0;
+    for (const std::string& n : o->get_snames())
+      if (name == "-" + n) return o->get_expected_min() > 0 ? 1 : 0;
+  }
+  return -1;
+}
+
+// CLI11 reads "--opt=" as "--opt" and then takes the next argument as its value,
+// and takes a following flag as a value too ("--data-dir --headless" makes a
+// folder called --headless). Here "--opt=" is an empty value, judged like any
+// other, and an option followed by another option has no value.
+std::string MissingValue(const CLI::App& cli, std::vector<std::string>& args) {
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--") break;
+    if (Kind(cli, args[i]) != 1) continue;
+    const size_t eq = args[i].find('=');
+    if (eq == args[i].size() - 1) {
+      args[i].pop_back();
+      args.insert(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::string());
+      ++i;
+    } else if (eq == std::string::npos && i + 1 < args.size() && Kind(cli, args[i + 1]) >= 0) {
+      return args[i] + ": expected a value before " + args[i + 1];
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 const char* CommandLine::version() { return BOXFLING_VERSION; }
@@ -108,8 +143,13 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, Launch
   CLI::App cli("A casual 3D game: throw a box along a track from a crane or a slingshot.", "boxfling");
   LaunchFlags parsed;
   Describe(cli, parsed);
+  std::vector<std::string> args(argv, argv + argc);
+  if (std::string missing = MissingValue(cli, args); !missing.empty())
+    return {Outcome::UsageError, "boxfling: " + missing + " (see --help)\n"};
+  std::vector<const char*> pointers;
+  for (const std::string& a : args) pointers.push_back(a.c_str());
   try {
-    cli.parse(argc, argv);
+    cli.parse(static_cast<int>(pointers.size()), pointers.data());
   } catch (const CLI::CallForHelp&) {
     return {Outcome::Exit, cli.help()};
   } catch (const CLI::CallForVersion& e) {

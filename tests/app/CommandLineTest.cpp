@@ -50,6 +50,11 @@ TEST(CommandLine, RefusesMalformedAndOutOfRangeValuesWithOneLineNamingTheFlag) {
       {{"--dpi", "96dpi"}, "--dpi"},
       {{"--data-dir", ""}, "--data-dir"},
       {{"--screenshot="}, "--screenshot"},
+      {{"--data-dir=", "--headless"}, "--data-dir"},
+      {{"--screenshot=", "--frames", "1"}, "--screenshot"},
+      {{"--data-dir", "--headless"}, "--data-dir"},
+      {{"--language", "--mute"}, "--language"},
+      {{"--frames=", "--throws", "3"}, "--frames"},
       {{"--language", ""}, "--language"},
       {{"--bogus"}, "--bogus"},
   };
