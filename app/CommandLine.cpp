@@ -105,14 +105,8 @@ void Describe(CLI::App& cli, LaunchFlags& f) {
 // -1 for anything else.
 int Kind(const CLI::App& cli, std::string_view token) {
   if (!token.starts_with("-")) return -1;
-  const std::string_view name = token.substr(0, token.find('='));
-  for (const CLI::Option* o : cli.get_options()) {
-    for (const std::string& n : o->get_lnames())
-      if (name == "--" + n) return o->get_expected_min() > 0 ? 1 : 0;
-    for (const std::string& n : o->get_snames())
-      if (name == "-" + n) return o->get_expected_min() > 0 ? 1 : 0;
-  }
-  return -1;
+  const CLI::Option* o = cli.get_option_no_throw(std::string(token.substr(0, token.find('='))));
+  return o ? (o->get_expected_min() > 0 ? 1 : 0) : -1;
 }
 
 // CLI11 reads "--opt=" as "--opt" and then takes the next argument as its value,

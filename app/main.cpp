@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   options.dataDir = flags.dataDir;
   options.seed = flags.seed;
   options.headless = flags.headless && flags.screenshot.empty();
-  options.collectDraws = !options.headless;
+  options.collectDraws = false;  // a GL device still draws; nothing in the app reads the null one's draws
   options.windowWidth = flags.width;
   options.windowHeight = flags.height;
   options.screenshotPath = flags.screenshot;

@@ -30,18 +30,6 @@ double CpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// Counts the scene loads, so frames that rebuild a scene can be told apart.
-struct LoadCounter {
-  int loads = 0;
-  int handle;
-  LoadCounter() {
-    handle = engine::SceneManager::sceneLoaded() += [this](engine::Scene&, engine::LoadSceneMode) { ++loads; };
-  }
-  ~LoadCounter() { engine::SceneManager::sceneLoaded() -= handle; }
-  LoadCounter(const LoadCounter&) = delete;
-  LoadCounter& operator=(const LoadCounter&) = delete;
-};
-
 void BM_AutoPlayedThrows(benchmark::State& state) {
   const int throws = static_cast<int>(state.range(0));
   const bool draws = state.range(1) != 0;
@@ -51,7 +39,6 @@ void BM_AutoPlayedThrows(benchmark::State& state) {
   for (auto _ : state) {
     testing_support::GameHarness h;
     h.context().Find<engine::RenderService>()->SetCollecting(draws);
-    LoadCounter counter;
     h.StepUntilPlaying();
     game::AutoPlay bot(throws, [&frames](const std::string& line) {
       if (std::getenv("GAME_BENCH_TRACE")) std::fprintf(stderr, "frame %d: %s\n", frames, line.c_str());
@@ -60,7 +47,7 @@ void BM_AutoPlayedThrows(benchmark::State& state) {
     const double cpu0 = CpuSeconds();
     const auto wall0 = std::chrono::steady_clock::now();
     while (!bot.done() && frames < 200000) {
-      const int loads0 = counter.loads;
+      const size_t loads0 = h.scenesLoaded.size();
       const std::uint64_t allocs0 = bench::Allocations();
       const double c0 = CpuSeconds();
       bot.Tick();
@@ -68,7 +55,7 @@ void BM_AutoPlayedThrows(benchmark::State& state) {
       const double cpu = CpuSeconds() - c0;
       worstFrame = std::max(worstFrame, cpu);
       slowFrames += cpu > 0.004 ? 1 : 0;
-      if (counter.loads == loads0) {
+      if (h.scenesLoaded.size() == loads0) {
         worstSteadyFrame = std::max(worstSteadyFrame, cpu);
         steadyAllocations += bench::Allocations() - allocs0;
         ++steadyFrames;
@@ -96,15 +83,10 @@ BENCHMARK(BM_AutoPlayedThrows)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-bool Playing() {
-  auto* g = engine::FindObjectOfType<game::Gameplay>();
-  return g && g->started;
-}
-
 void BM_GameplaySceneReload(benchmark::State& state) {
   testing_support::GameHarness h;
-  LoadCounter counter;
   h.StepUntilPlaying();
+  const size_t loads0 = h.scenesLoaded.size();
   double worstFrame = 0, loadFrames = 0, totalFrames = 0;
   std::uint64_t allocations = 0;
   for (auto _ : state) {
@@ -116,7 +98,7 @@ void BM_GameplaySceneReload(benchmark::State& state) {
       h.Step(1);
       worstFrame = std::max(worstFrame, CpuSeconds() - c0);
       ++frames;
-    } while ((frames < 2 || !Playing()) && frames < 600);
+    } while ((frames < 2 || !h.Playing()) && frames < 600);
     allocations += bench::Allocations() - allocs0;
     totalFrames += frames;
     loadFrames += 1;
@@ -124,7 +106,7 @@ void BM_GameplaySceneReload(benchmark::State& state) {
   state.counters["worst_frame_ms"] = worstFrame * 1000;
   state.counters["frames_to_play"] = totalFrames / std::max(loadFrames, 1.0);
   state.counters["allocs_per_reload"] = static_cast<double>(allocations) / std::max(loadFrames, 1.0);
-  state.counters["loads"] = counter.loads;
+  state.counters["loads"] = static_cast<double>(h.scenesLoaded.size() - loads0);
 }
 BENCHMARK(BM_GameplaySceneReload)->Iterations(20)->Unit(benchmark::kMillisecond);
 

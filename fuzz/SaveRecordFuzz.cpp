@@ -1,5 +1,4 @@
 // The saved game as the game reads it: the record, then the ranges it is held to.
-#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,5 +1,4 @@
 // The worlds table as the game scene reads it at every start.
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>

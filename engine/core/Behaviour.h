@@ -22,7 +22,8 @@ class Behaviour : public Component {
   virtual void OnEnable() {}
   virtual void Start() {}
   // A class that does not override one of these three never hears it again
-  // after the first call: the frame loops skip it.
+  // after the first call: the frame loops skip it. So an override never calls
+  // these bases (Behaviour::Update() would switch its own class off).
   virtual void FixedUpdate() { unused_ |= kFixedUpdate; }
   virtual void Update() { unused_ |= kUpdate; }
   virtual void LateUpdate() { unused_ |= kLateUpdate; }

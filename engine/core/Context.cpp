@@ -203,10 +203,7 @@ void Context::RunFrameCallback(Hearing& hearing, Behaviour::FrameCallback callba
   for (size_t k = 0; k < hearing.indices.size() && compactions_ == compactions; ++k) {
     const uint32_t i = hearing.indices[k];
     Behaviour* b = behaviours_[i];
-    // isActiveAndEnabled spelled out: this runs for every listener three times a frame.
-    if (!b || !b->started_ || !b->enabled_ || !b->enableCalled_ || !b->gameObject() ||
-        !b->gameObject()->activeInHierarchy())
-      continue;
+    if (!b || !b->started() || !b->isActiveAndEnabled()) continue;
     Guard(*b, name, [&] { f(*b); });
     // Its class turned out to leave this callback empty: drop it from the list.
     if (behaviours_[i] == b && !b->hears(callback)) hearing.dirty = true;

@@ -1,10 +1,9 @@
 #pragma once
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Assert.h"
@@ -63,6 +62,7 @@ class Context {
         SetService<T>(s);
       } else {
         ENGINE_ASSERT(s, "a required service was never installed");
+        if (!s) std::abort();  // release builds too: a null here is a wiring fault
       }
     }
     return *s;

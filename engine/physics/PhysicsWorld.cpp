@@ -211,11 +211,9 @@ Rigidbody* PhysicsWorld::FirstRegisteredBodyOf(const GameObject& go) {
 }
 
 Rigidbody* PhysicsWorld::FindBody(const Collider& c) {
-  Context* context = Context::TryCurrent();
-  const PhysicsWorld* world = context ? context->Find<PhysicsWorld>() : nullptr;
-  // Every registered body of this world is in its list, and the list is short:
-  // matching it up the hierarchy spares a cast of every component on the way.
-  if (world && c.world_ == world) return world->RegisteredBodyAbove(c);
+  // Every registered body of the collider's world is in its list, and the list is
+  // short: matching it up the hierarchy spares a cast of every component on the way.
+  if (c.world_) return c.world_->RegisteredBodyAbove(c);
   for (Transform* t = c.transform(); t; t = t->parent())
     if (Rigidbody* b = FirstRegisteredBodyOf(*t->gameObject())) return b;
   return nullptr;

@@ -87,6 +87,11 @@ RenderService* RenderService::Current() {
   return c ? c->Find<RenderService>() : nullptr;
 }
 
+bool RenderService::Drawing() {
+  const RenderService* renderer = Current();
+  return !renderer || renderer->collecting();
+}
+
 void RenderService::SubmitOverlay(const DrawList2D& list, int sortOrder, Camera* camera) {
   overlays_.push_back({&list, sortOrder, Ref<Camera>(camera), camera != nullptr, static_cast<int>(overlays_.size())});
 }

@@ -51,6 +51,10 @@ class RenderService {
   // them. The UI builds no draw lists either. On by default.
   void SetCollecting(bool collecting) { collecting_ = collecting; }
   bool collecting() const { return collecting_; }
+  // Whether this frame's draws are wanted: false only while the current
+  // context's renderer collects nothing. What exists only to be drawn skips
+  // its work then (the next frame that draws rebuilds what changed meanwhile).
+  static bool Drawing();
 
   RenderDevice& device() { return *device_; }
   const RenderStats& lastFrameStats() const { return device_->lastFrame(); }

@@ -22,9 +22,8 @@ void RopeRenderer::Awake() {
 }
 
 void RopeRenderer::LateUpdate() {
-  // The tube is only ever drawn: a renderer that draws nothing needs none.
-  const RenderService* renderer = RenderService::Current();
-  if (renderer && !renderer->collecting()) return;
+  // The tube is only ever drawn.
+  if (!RenderService::Drawing()) return;
   Rebuild();
 }
 

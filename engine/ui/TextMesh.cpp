@@ -23,21 +23,16 @@ void TextMesh::Awake() {
 }
 
 void TextMesh::LateUpdate() {
-  // The mesh is only ever drawn: a renderer that draws nothing needs it not
-  // (the next frame that draws rebuilds what changed meanwhile).
-  const RenderService* renderer = RenderService::Current();
-  if (renderer && !renderer->collecting()) return;
+  // The mesh is only ever drawn.
+  if (!RenderService::Drawing()) return;
   Refresh();
 }
 
 void TextMesh::Refresh() {
-  // Compared in place: copying the text every frame costs more than the check.
-  const Inputs& b = built_;
-  if (hasBuilt_ && b.text == text && b.font == font && b.fontSize == fontSize && b.characterSize == characterSize &&
-      b.bold == bold && b.richText == richText && b.anchor == anchor && b.alignment == alignment &&
-      b.lineSpacing == lineSpacing && b.color == color)
-    return;
-  built_ = {text, font, fontSize, characterSize, bold, richText, anchor, alignment, lineSpacing, color};
+  const Inputs now{font, fontSize, characterSize, bold, richText, anchor, alignment, lineSpacing, color};
+  if (hasBuilt_ && builtText_ == text && built_ == now) return;
+  builtText_ = text;
+  built_ = now;
   hasBuilt_ = true;
   BuildMesh();
 }

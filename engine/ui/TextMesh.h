@@ -46,8 +46,9 @@ class TextMesh : public Behaviour {
   void BuildMesh();
   void UpdateMaterials();
 
+  // What the mesh was built from besides the text, which is kept apart so the
+  // per-frame check copies no string.
   struct Inputs {
-    std::string text;
     Font* font;
     float fontSize, characterSize;
     bool bold, richText;
@@ -56,6 +57,7 @@ class TextMesh : public Behaviour {
     Color color;
     bool operator==(const Inputs&) const = default;
   };
+  std::string builtText_;
   Inputs built_{};
   bool hasBuilt_ = false;
   TextLayout layout_;

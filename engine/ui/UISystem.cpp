@@ -65,8 +65,7 @@ void UISystem::LateUpdate() {
   UpdateCanvases();
   Layout();
   // Sizes and layout are what touches hit; draw lists only what is drawn.
-  const RenderService* renderer = RenderService::Current();
-  if (renderer && !renderer->collecting()) return;
+  if (!RenderService::Drawing()) return;
   Batch();
   Submit();
 }

@@ -31,6 +31,7 @@
 #include "game/core/LevelController.h"
 #include "game/core/LevelFinisherData.h"
 #include "game/core/SaveData.h"
+#include "game/core/SceneRefs.h"
 #include "game/core/ShopSequence.h"
 #include "game/core/TransformExtensions.h"
 #include "game/physics/Spawnable.h"
@@ -394,7 +395,10 @@ bool HasTrampolines() {
 void BuildBounceLane(GameObject& tile) {
   const engine::Prefab* pad = engine::Prefab::Find(kTrampolinePrefab);
   if (!pad || !HasTrampolines()) return;
-  const LevelFinisherData row;
+  // The level lays the row it builds this tile for; a tile built on its own takes the defaults.
+  const LevelController* level = SceneRefs::levelController().get();
+  const LevelFinisherData defaults;
+  const LevelFinisherData& row = level ? level->finisherData : defaults;
   const float lastTile = row.incrementGapDistance * static_cast<float>(row.spawnCount - 1);
   GameObject* lane = AddNode(tile, "BounceLane", {-lastTile, 0, 0});
   for (float x = kLaneStart; x < lastTile; x += kLaneSpacing) {

@@ -72,6 +72,11 @@ RectTransform* UiStyle::Fill(const std::string& name, engine::Transform* parent,
   return rt;
 }
 
+void UiStyle::RegisterIcons(std::span<const NamedIcon> icons, int size) {
+  for (const NamedIcon& icon : icons)
+    if (!engine::Sprites::Find(icon.name)) engine::Sprites::Icon(icon.name, icon.glyph, size);
+}
+
 engine::Image* UiStyle::Picture(RectTransform* rect, const char* sprite, const Color& color, bool raycast) {
   auto* image = rect->gameObject()->AddComponent<engine::Image>();
   image->sprite = sprite ? engine::Sprites::Find(sprite) : nullptr;

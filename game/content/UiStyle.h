@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -71,6 +72,13 @@ class UiStyle {
   // Filling its parent, inset by the offsets.
   static engine::RectTransform* Fill(const std::string& name, engine::Transform* parent,
                                      engine::Vector2 offsetMin = {0, 0}, engine::Vector2 offsetMax = {0, 0});
+  // A sprite drawn from the icon font under its own name.
+  struct NamedIcon {
+    const char* name;
+    const char* glyph;
+  };
+  // Draws each icon not drawn yet at `size` pixels; they are kept for the run.
+  static void RegisterIcons(std::span<const NamedIcon> icons, int size);
   // A sliced sprite (or a plain one) tinted `color`; no sprite draws a solid colour.
   static engine::Image* Picture(engine::RectTransform* rect, const char* sprite, const engine::Color& color,
                                 bool raycast = false);

@@ -41,8 +41,8 @@ struct CoinCounter {
 
 int SavedWorld() {
   SaveData* save = GameManager::saveData();
-  // Saved worlds start at 1; a lower number is world 1.
-  return save ? std::max(save->world, 1) : 1;
+  // The save's loader holds the world to 1 and above.
+  return save ? save->world : 1;
 }
 
 // Draws one template from the pool and takes it out, so nothing repeats until

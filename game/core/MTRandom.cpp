@@ -21,9 +21,6 @@ T WholeNumber(const std::string& text, const char* what) {
     throw std::invalid_argument(std::string(what) + " " + text + " is not a number in range");
   return value;
 }
-}  // namespace
-
-namespace {
 constexpr int N = 624;
 constexpr int M = 397;
 constexpr uint32_t UPPER_MASK = 0x80000000u;

@@ -27,6 +27,7 @@ void SaveData::AddHammers(int amount) {
 bool SaveData::HasEnoughHammers(int cost) const { return static_cast<long long>(hammers) - cost >= 0; }
 
 void SaveData::IncrementLevel() { level = engine::Mathf::SaturatingAdd(level, 1); }
+void SaveData::CountLaunch() { launch_count = engine::Mathf::SaturatingAdd(launch_count, 1); }
 
 void SaveData::AdvanceWorld() {
   world = engine::Mathf::SaturatingAdd(world, 1);

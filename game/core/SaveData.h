@@ -53,6 +53,8 @@ struct SaveData {
   void AddHammers(int amount);
   bool HasEnoughHammers(int cost) const;
   void IncrementLevel();
+  // One more throw launched (saturating, like the level).
+  void CountLaunch();
   void AdvanceWorld();
   void SetWorldDistanceHighscore(float distance);
   void AddPickedUpCoin(int index);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Mathf.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -149,7 +148,7 @@ void CraneLauncher::TearRope() {
 
 void CraneLauncher::Detach() {
   if (detached) return;
-  if (SaveData* save = GameManager::saveData()) save->launch_count = engine::Mathf::SaturatingAdd(save->launch_count, 1);
+  if (SaveData* save = GameManager::saveData()) save->CountLaunch();
   TearRope();
   StopCameraTracking();
   if (detatchEffect) detatchEffect->Play();

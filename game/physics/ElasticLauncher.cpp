@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Mathf.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Prefab.h"
@@ -240,7 +239,7 @@ void ElasticLauncher::OnRelease(bool byPlayer) {
   if (released || !t) return;
   const engine::Vector3 pull = t->localPosition();
   if (engine::Magnitude(pull) <= kMinReleaseStretch) return;  // a slack band throws nothing
-  if (SaveData* save = GameManager::saveData()) save->launch_count = engine::Mathf::SaturatingAdd(save->launch_count, 1);
+  if (SaveData* save = GameManager::saveData()) save->CountLaunch();
   detached = true;
   released = true;
   FreeBox();

@@ -21,7 +21,7 @@ using namespace game;
 
 namespace {
 
-bool Open(PanelType type) { return testing_support::PanelOpen(type); }
+using testing_support::PanelOpen;
 
 bool HasLine(const std::vector<std::string>& lines, const std::string& part) {
   for (const std::string& l : lines)
@@ -41,15 +41,15 @@ struct ScreenLog {
   void Watch() {
     SaveData* save = GameManager::saveData();
     if (!save) return;
-    if (Open(PanelType::Highscore)) {
+    if (PanelOpen(PanelType::Highscore)) {
       rewardShown = true;
       rewardPaid = rewardPaid || save->coins > coins;
     }
-    if (Open(PanelType::WorldCompleted)) {
+    if (PanelOpen(PanelType::WorldCompleted)) {
       completedShown = true;
       convertedBeforeNext = save->hammers == 5;
     }
-    if (Open(PanelType::SpawnShop)) shopShown = true;
+    if (PanelOpen(PanelType::SpawnShop)) shopShown = true;
     built = built || save->spawns.worldSpawns.size() > spawns;
     spawns = save->spawns.worldSpawns.size();
     coins = save->coins;
@@ -81,7 +81,7 @@ TEST_P(AutoPlayFromAFreshSave, FinishesWorldOneThroughTheScreensButtons) {
   EXPECT_TRUE(log.completedShown && log.convertedBeforeNext);
   EXPECT_TRUE(log.shopShown);
   EXPECT_EQ(GameManager::saveData()->world, 2);
-  EXPECT_FALSE(Open(PanelType::Highscore) || Open(PanelType::WorldCompleted));
+  EXPECT_FALSE(PanelOpen(PanelType::Highscore) || PanelOpen(PanelType::WorldCompleted));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoPlayFromAFreshSave, ::testing::Values(1, 4, 7),
@@ -110,9 +110,9 @@ TEST(AutoPlayEndToEnd, TheLastTileReachesTheSlotMachineAndItsPrizeThroughPlay) {
   bool prizeShown = false, rewardShown = false, completedShown = false;
   ASSERT_TRUE(h.StepUntil([&] {
     bot.Tick();
-    prizeShown = prizeShown || Open(PanelType::SlotMachineUnlock);
-    rewardShown = rewardShown || Open(PanelType::Highscore);
-    completedShown = completedShown || Open(PanelType::WorldCompleted);
+    prizeShown = prizeShown || PanelOpen(PanelType::SlotMachineUnlock);
+    rewardShown = rewardShown || PanelOpen(PanelType::Highscore);
+    completedShown = completedShown || PanelOpen(PanelType::WorldCompleted);
     return !first && SceneRefs::levelController() && !lines.empty();
   }, 6000));
   ASSERT_EQ(lines.size(), 1u);
@@ -147,7 +147,7 @@ TEST(AutoPlayEndToEnd, AThrowThatNeverEndsIsReportedStuckAndRestartedThroughPaus
       const double x = launcher->transform()->position().x + 10 + (engine::Time::timeAsDouble() - thrownAt);
       body->SetPosition({static_cast<float>(x), 1.5f, 0});
     }
-    paused = paused || Open(PanelType::Pause);
+    paused = paused || PanelOpen(PanelType::Pause);
     return !first && SceneRefs::levelController() && !lines.empty();
   }, 90 * 60)) << (lines.empty() ? "no line" : lines.back());
   ASSERT_EQ(lines.size(), 1u);

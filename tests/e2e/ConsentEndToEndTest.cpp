@@ -88,7 +88,7 @@ TEST(ConsentEndToEnd, TheBotAcceptsThePopupAndPlays) {
   }, 60 * 120));
   EXPECT_TRUE(asked);
   EXPECT_TRUE(GdprConsent::HasConsent());
-  EXPECT_EQ(lines[0].find("result stuck"), std::string::npos) << lines[0];
+  EXPECT_EQ(bot.stuckThrows(), 0);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 using namespace game;
 
 namespace {
-bool Open(PanelType type) { return testing_support::PanelOpen(type); }
+using testing_support::PanelOpen;
 }  // namespace
 
 // A box resting on the last tile: the slot machine pays a prize, its claim opens the
@@ -39,13 +39,13 @@ TEST(WorldCompletedEndToEnd, TheLastTileLeadsThroughThePrizeAndRewardsIntoTheNex
   body->SetPosition({finish.max().x - 8, 0.6f, 0});  // on the last tile, short of the machine
   engine::Ref<LevelController> first = level;
 
-  ASSERT_TRUE(h.StepUntil([] { return Open(PanelType::SlotMachineUnlock); }, 900));
+  ASSERT_TRUE(h.StepUntil([] { return PanelOpen(PanelType::SlotMachineUnlock); }, 900));
   EXPECT_EQ(level->currentFinishMultiplier, level->maxFinishMultiplier);
   const int coinsBefore = save->coins;
   UIController* ui = SceneRefs::uiController().get();
   ui->GetPanel<UISlotMachineReward>(PanelType::SlotMachineUnlock)->ClaimButton();
 
-  ASSERT_TRUE(h.StepUntil([] { return Open(PanelType::Highscore); }, 120));
+  ASSERT_TRUE(h.StepUntil([] { return PanelOpen(PanelType::Highscore); }, 120));
   auto* reward = ui->GetPanel<UIHighscore>(PanelType::Highscore);
   EXPECT_EQ(save->world, 2);
   EXPECT_EQ(reward->titleLevelText->text, "LEVEL 1");
@@ -54,7 +54,7 @@ TEST(WorldCompletedEndToEnd, TheLastTileLeadsThroughThePrizeAndRewardsIntoTheNex
   const int beforeClaim = save->coins;
   reward->claimBtn->Press();
   EXPECT_EQ(save->coins, beforeClaim + UIHighscore::RewardAmount(level->maxFinishMultiplier));
-  ASSERT_TRUE(h.StepUntil([] { return Open(PanelType::WorldCompleted); }, 600));
+  ASSERT_TRUE(h.StepUntil([] { return PanelOpen(PanelType::WorldCompleted); }, 600));
 
   auto* completed = ui->GetPanel<UIWorldCompleted>(PanelType::WorldCompleted);
   ASSERT_TRUE(h.StepUntil([&] { return completed->nextShown; }, 900));

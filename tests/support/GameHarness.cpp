@@ -22,18 +22,19 @@ GameHarness::GameHarness(bool sdkReady, int seed, std::filesystem::path dataDir)
   game::BootGame();
 }
 
+bool GameHarness::Playing() {
+  auto* g = engine::FindObjectOfType<game::Gameplay>();
+  return g && g->started;
+}
+
 int GameHarness::StepUntilPlaying(int maxFrames) {
   for (int i = 0; i < maxFrames; ++i) {
-    auto* g = engine::FindObjectOfType<game::Gameplay>();
-    if (g && g->started) return i;
+    if (Playing()) return i;
     Step();
   }
   return -1;
 }
 
-}  // namespace testing_support
-
-namespace testing_support {
 
 game::BoxController* GameHarness::BootToLauncherImpl() {
   EXPECT_GE(StepUntilPlaying(), 0);

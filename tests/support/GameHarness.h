@@ -16,7 +16,9 @@ class GameHarness : public EngineHarness {
   // `sdkReady`: false keeps the publisher SDK from ever finishing its start-up.
   explicit GameHarness(bool sdkReady = true, int seed = 1, std::filesystem::path dataDir = {});
 
-  // Frames until the game scene's start-up has reached Playing; -1 if it never does.
+  // Whether the game scene's start-up has reached Playing.
+  static bool Playing();
+  // Frames until Playing; -1 if it never gets there.
   int StepUntilPlaying(int maxFrames = 2000);
   // Boots to Playing and hands back the scene's launcher as an `L` (null when the
   // game never gets there or runs another launcher).

@@ -23,9 +23,9 @@ namespace game {
 
 namespace {
 
-// The active button of that name anywhere on the screen.
-engine::Button* Named(UIPanel& panel, std::string_view name) {
-  for (engine::Button* b : panel.gameObject()->GetComponentsInChildren<engine::Button>())
+// The active button of that name anywhere under `root`.
+engine::Button* Named(const engine::GameObject& root, std::string_view name) {
+  for (engine::Button* b : root.GetComponentsInChildren<engine::Button>())
     if (b->gameObject()->name == name) return b;
   return nullptr;
 }
@@ -97,10 +97,7 @@ void BotScreens::Act(UIPanel& panel, BotFinger& finger) {
 bool BotScreens::AcceptConsent(BotFinger& finger) {
   GdprPopup* popup = GdprPopup::instance().get();
   if (!popup || !popup->gameObject()->activeInHierarchy()) return false;
-  if (finger.ready()) {
-    for (engine::Button* b : popup->gameObject()->GetComponentsInChildren<engine::Button>())
-      if (b->gameObject()->name == "Accept" && finger.Tap(b)) break;
-  }
+  if (finger.ready()) finger.Tap(Named(*popup->gameObject(), "Accept"));
   return true;
 }
 
@@ -118,12 +115,12 @@ bool BotScreens::OnWorldCompleted(UIWorldCompleted& screen, BotFinger& finger) {
   // NEXT once the hammers have become coins (at once when there were none to convert).
   const bool converting = screen.transfer && screen.transfer->activeInHierarchy() && !screen.nextShown;
   if (converting) return false;
-  return finger.Tap(Named(screen, "NextButton"));
+  return finger.Tap(Named(*screen.gameObject(), "NextButton"));
 }
 
 bool BotScreens::OnSlotPrize(UISlotMachineReward& screen, BotFinger& finger) {
   if (!screen.spunAgain && TapAd(screen.spinAgainButton.get(), finger)) return true;
-  return finger.Tap(Named(screen, "ClaimButton"));
+  return finger.Tap(Named(*screen.gameObject(), "ClaimButton"));
 }
 
 bool BotScreens::OnSkinUnlocked(UISkinUnlocked& screen, BotFinger& finger) {
@@ -160,14 +157,14 @@ bool BotScreens::OnSpawnShop(UISpawnShop& screen, BotFinger& finger) {
 }
 
 bool BotScreens::OnPause(UIPanel& screen, BotFinger& finger) {
-  if (!restart_) return finger.Tap(Named(screen, "Resume")) || CloseAny(screen, finger);
-  if (!finger.Tap(Named(screen, "Exit"))) return false;
+  if (!restart_) return finger.Tap(Named(*screen.gameObject(), "Resume")) || CloseAny(screen, finger);
+  if (!finger.Tap(Named(*screen.gameObject(), "Exit"))) return false;
   restart_ = false;
   return true;
 }
 
 bool BotScreens::CloseAny(UIPanel& screen, BotFinger& finger) {
-  return finger.Tap(Named(screen, "Close")) || finger.Tap(Named(screen, "Back"));
+  return finger.Tap(Named(*screen.gameObject(), "Close")) || finger.Tap(Named(*screen.gameObject(), "Back"));
 }
 
 }  // namespace game

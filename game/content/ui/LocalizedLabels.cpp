@@ -10,8 +10,11 @@ namespace {
 
 constexpr float kSmallestShare = 0.55f;  // of the laid-out size
 
-void LocalizeAll(engine::GameObject* root, const char* key, TextTransformation casing) {
-  for (engine::Text* text : root->GetComponentsInChildren<engine::Text>(true)) {
+}  // namespace
+
+void Localize(engine::Component* node, const char* key, TextTransformation casing) {
+  if (!node) return;
+  for (engine::Text* text : node->gameObject()->GetComponentsInChildren<engine::Text>(true)) {
     auto* localized = text->gameObject()->AddComponent<KelvoraLocalizationText>();
     localized->key = key;
     localized->textTransformation = casing;
@@ -19,16 +22,6 @@ void LocalizeAll(engine::GameObject* root, const char* key, TextTransformation c
     text->resizeTextMaxSize = text->fontSize;
     text->resizeTextMinSize = std::max(1.0f, text->fontSize * kSmallestShare);
   }
-}
-
-}  // namespace
-
-void Localize(engine::Component* node, const char* key, TextTransformation casing) {
-  if (node) LocalizeAll(node->gameObject(), key, casing);
-}
-
-void Localize(engine::Text* label, const char* key, TextTransformation casing) {
-  if (label) LocalizeAll(label->gameObject(), key, casing);
 }
 
 }  // namespace game::localized_labels

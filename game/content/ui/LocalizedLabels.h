@@ -3,7 +3,6 @@
 
 namespace engine {
 class Component;
-class Text;
 }  // namespace engine
 
 // Puts the localised text of a key on the fixed labels of the screens. Every
@@ -11,9 +10,7 @@ class Text;
 // fit when a translation is longer than the English the screen was laid out for.
 namespace game::localized_labels {
 
-// The texts of `node`'s object and of everything under it: a button, a ribbon's title.
+// The texts of `node`'s object and of everything under it: a label, a button, a ribbon's title.
 void Localize(engine::Component* node, const char* key, TextTransformation casing = TextTransformation::ToUpper);
-// One label as `UiStyle::Label` made it.
-void Localize(engine::Text* label, const char* key, TextTransformation casing = TextTransformation::ToUpper);
 
 }  // namespace game::localized_labels

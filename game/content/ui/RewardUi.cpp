@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
 #include "game/content/UiStyle.h"
 #include "game/ui/framework/EmptyUIRect.h"
@@ -45,6 +46,11 @@ engine::RectTransform* Row(engine::Transform* parent, const std::string& name, e
   engine::RectTransform* row = UiStyle::Node(name, parent, {0.5f, 0.5f}, position, size);
   row->gameObject()->AddComponent<engine::CanvasGroup>();
   return row;
+}
+
+const engine::Sprite* Backdrop(const char* name, const engine::Color& top, const engine::Color& bottom) {
+  const engine::Sprite* found = engine::Sprites::Find(name);
+  return found ? found : engine::Sprites::VerticalGradient(name, 256, top, bottom);
 }
 
 }  // namespace game::reward_ui

@@ -1,7 +1,7 @@
 #pragma once
 // Pieces the reward screens share: the dimmed full-screen root, a plain text
 // button ("NO THANKS"), the label of an ad button, a glowing icon badge and a
-// canvas-grouped row.
+// canvas-grouped row, a backdrop gradient.
 #include <string>
 
 #include "engine/core/Math.h"
@@ -11,6 +11,7 @@ class Button;
 class CanvasGroup;
 class Image;
 class RectTransform;
+class Sprite;
 class Text;
 class Transform;
 }  // namespace engine
@@ -32,6 +33,8 @@ engine::Image* GlowIcon(engine::Transform* parent, const std::string& name, cons
 // A rectangle with a canvas group, for rows that fade in.
 engine::RectTransform* Row(engine::Transform* parent, const std::string& name, engine::Vector2 position,
                            engine::Vector2 size);
+// A full-screen gradient drawn once per run: a rebuilt screen takes the one made before.
+const engine::Sprite* Backdrop(const char* name, const engine::Color& top, const engine::Color& bottom);
 
 }  // namespace reward_ui
 }  // namespace game

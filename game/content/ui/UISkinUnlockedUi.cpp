@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/PropMeshes.h"
 #include "game/content/UiStyle.h"
+#include "game/content/ui/RewardUi.h"
 #include "game/content/ui/LocalizedLabels.h"
 #include "game/content/ui/ScreenMotion.h"
 #include "game/ui/framework/EmptyUIRect.h"
@@ -34,11 +35,6 @@ using Style = UiStyle::ButtonStyle;
 
 constexpr float kBoxSide = 300;  // canvas units
 constexpr float kRopeLength = 800;
-
-const engine::Sprite* Backdrop(const char* name, const Color& top, const Color& bottom) {
-  const engine::Sprite* found = engine::Sprites::Find(name);
-  return found ? found : engine::Sprites::VerticalGradient(name, 256, top, bottom);
-}
 
 void BindHide(engine::Button* button, UISkinUnlocked* panel) {
   engine::Ref<UISkinUnlocked> ref = panel;
@@ -133,13 +129,13 @@ UISkinUnlocked* BuildSkinUnlockedUi(engine::Transform* canvas) {
   // The whole panel is one big button that acts as the ad button.
   UiStyle::Picture(root, nullptr, UiStyle::Dim(), true);
   panel->panelAsButton = root->gameObject()->AddComponent<engine::Button>();
-  panel->uncommonBgSprite = Backdrop("skin_bg_uncommon", Color::Hex(0x5FD6FF), Color::Hex(0x2A7FE0));
-  panel->rareBgSprite = Backdrop("skin_bg_rare", Color::Hex(0x7FA8FF), Color::Hex(0x3F52E0));
-  panel->epicBgSprite = Backdrop("skin_bg_epic", Color::Hex(0xD18BFF), Color::Hex(0x6A2FD0));
+  panel->uncommonBgSprite = reward_ui::Backdrop("skin_bg_uncommon", Color::Hex(0x5FD6FF), Color::Hex(0x2A7FE0));
+  panel->rareBgSprite = reward_ui::Backdrop("skin_bg_rare", Color::Hex(0x7FA8FF), Color::Hex(0x3F52E0));
+  panel->epicBgSprite = reward_ui::Backdrop("skin_bg_epic", Color::Hex(0xD18BFF), Color::Hex(0x6A2FD0));
   UiStyle::Picture(UiStyle::Fill("Base", root), nullptr, Color::Hex(0x2A7FE0));
   RectTransform* bg = UiStyle::Fill("GradientBg", root);
   panel->gradientBg = UiStyle::Picture(bg, nullptr, Color::White());
-  panel->gradientBg->sprite = Backdrop("skin_bg_special", Color::Hex(0xFFD86B), Color::Hex(0xFF8A2A));
+  panel->gradientBg->sprite = reward_ui::Backdrop("skin_bg_special", Color::Hex(0xFFD86B), Color::Hex(0xFF8A2A));
 
   BuildPreview(panel, root);  // under the title, so the rope runs behind it
   RectTransform* title = TitleRibbon(root, "TitleRibbon", "NEW SKIN!", UiStyle::Purple());

@@ -127,8 +127,7 @@ UISlotMachineReward* BuildSlotMachineRewardUi(engine::Transform* canvas) {
   RectTransform* root = reward_ui::ScreenRoot(canvas, "UISlotMachineReward");
   auto* panel = root->gameObject()->AddComponent<UISlotMachineReward>();
   auto gradient = [](const char* name, uint32_t top, uint32_t bottom) {
-    const engine::Sprite* made = engine::Sprites::Find(name);  // kept from an earlier build
-    return made ? made : engine::Sprites::VerticalGradient(name, 256, Color::Hex(top), Color::Hex(bottom));
+    return reward_ui::Backdrop(name, Color::Hex(top), Color::Hex(bottom));
   };
   panel->uncommonBgSprite = gradient("slot_bg_uncommon", 0x6EE7A8, 0x1F9E6E);
   panel->rareBgSprite = gradient("slot_bg_rare", 0x7FA8FF, 0x3F52E0);

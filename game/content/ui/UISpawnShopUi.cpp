@@ -40,17 +40,12 @@ constexpr Vector2 kSheetSize{1040, 820};
 
 // The obstacle icons the resources name, drawn from the icon font.
 void RegisterObstacleIcons() {
-  struct Icon {
-    const char* name;
-    const char* glyph;
-  };
-  const Icon icons[5] = {{"icon_mine", "crisis_alert"},
+  const UiStyle::NamedIcon icons[] = {{"icon_mine", "crisis_alert"},
                          {"icon_conveyor", "double_arrow"},
                          {"icon_rocket", "rocket_launch"},
                          {"icon_drone", "flight"},
                          {"icon_trampoline", "sports_gymnastics"}};
-  for (const Icon& icon : icons)
-    if (!engine::Sprites::Find(icon.name)) engine::Sprites::Icon(icon.name, icon.glyph, 128);
+  UiStyle::RegisterIcons(icons, 128);
 }
 
 // A pill with the hammer and the price; or the "FREE" pill in its place.

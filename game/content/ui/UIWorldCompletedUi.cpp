@@ -24,16 +24,11 @@ using Style = UiStyle::ButtonStyle;
 
 // The world badges the world table names, drawn from the icon font.
 void RegisterWorldIcons() {
-  struct Icon {
-    const char* name;
-    const char* glyph;
-  };
-  const Icon icons[] = {{"icon_world_meadow", "grass"},         {"icon_world_desert", "wb_sunny"},
+  const UiStyle::NamedIcon icons[] = {{"icon_world_meadow", "grass"},         {"icon_world_desert", "wb_sunny"},
                         {"icon_world_snow", "ac_unit"},         {"icon_world_beach", "beach_access"},
                         {"icon_world_forest", "forest"},        {"icon_world_canyon", "landscape"},
                         {"icon_world_city", "location_city"},   {"icon_world_sunset", "wb_twilight"}};
-  for (const Icon& icon : icons)  // drawn at the first build, kept for the run
-    if (!engine::Sprites::Find(icon.name)) engine::Sprites::Icon(icon.name, icon.glyph, 160);
+  UiStyle::RegisterIcons(icons, 160);
 }
 
 // The badge of the world now entered, with a pulsing glow and the stage under it.

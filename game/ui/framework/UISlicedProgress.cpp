@@ -25,10 +25,9 @@ engine::tween::TweenOf<float> UISlicedProgress::TweenFill(float to, float durati
   // A bar tweened before its first fill still binds the tween to its rectangle,
   // where KillFill looks for it.
   if (!fillRect) TakeRects();
-  engine::Ref<UISlicedProgress> self = this;
-  return engine::tween::To<float>(
-      fillRect ? static_cast<const engine::Object*>(fillRect.get()) : this, [self] { return self ? self->fill : 0.0f; },
-      engine::WeakBind(this, &UISlicedProgress::SetFill), to, duration);
+  return engine::tween::To<float>(fillRect ? static_cast<const engine::Object*>(fillRect.get()) : this,
+                                  engine::WeakBind(this, [](UISlicedProgress& s) { return s.fill; }),
+                                  engine::WeakBind(this, &UISlicedProgress::SetFill), to, duration);
 }
 
 void UISlicedProgress::KillFill() {

@@ -20,7 +20,7 @@ int UISkinUnlockProgress::Target(int progress, int step, int critical) {
 }
 
 bool UISkinUnlockProgress::IsDue(int progress, int step, int critical) {
-  return progress >= critical || std::clamp(engine::Mathf::SaturatingAdd(progress, step), 0, 100) == 100;
+  return Target(progress, step, critical) == 100;
 }
 
 bool UISkinUnlockProgress::ShowUnlockProgress(std::function<void()> done, float delay) {

@@ -74,13 +74,8 @@ engine::Vector2 PixelsFor(const ElasticLauncher& s, const engine::Vector2& local
 
 engine::Vector3 BoxLocal(const ElasticLauncher& s) { return s.GetBox()->transform()->localPosition(); }
 
-bool Open(PanelType type) { return testing_support::PanelOpen(type); }
-
-bool CloseWhenOpen(GameHarness& h, PanelType type) {
-  if (!h.StepUntil([type] { return Open(type); }, 600)) return false;
-  SceneRefs::uiController()->Hide(type);
-  return true;
-}
+using testing_support::CloseWhenOpen;
+using testing_support::PanelOpen;
 
 }  // namespace
 

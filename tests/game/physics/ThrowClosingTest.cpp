@@ -22,13 +22,15 @@
 #include "support/EventCounter.h"
 #include "support/GameHarness.h"
 #include "support/Panels.h"
+#include "support/ScriptedPublisherLibrary.h"
 
 using namespace game;
 using testing_support::GameHarness;
 
 namespace {
 
-bool Open(PanelType type) { return testing_support::PanelOpen(type); }
+using testing_support::CloseWhenOpen;
+using testing_support::PanelOpen;
 
 // Releases the crane's box and parks it, still, at `at`.
 CraneLauncher* ParkBox(GameHarness& h, const engine::Vector3& at) {
@@ -43,12 +45,6 @@ CraneLauncher* ParkBox(GameHarness& h, const engine::Vector3& at) {
 }
 
 // Steps until the screen opens, then closes it.
-bool CloseWhenOpen(GameHarness& h, PanelType type) {
-  if (!h.StepUntil([type] { return Open(type); }, 600)) return false;
-  SceneRefs::uiController()->Hide(type);
-  return true;
-}
-
 }  // namespace
 
 // A run that ends short: the level advances, the shop opens only strictly above the
@@ -68,7 +64,7 @@ TEST(ThrowClosing, ShortThrowShowsTheShopOnlyAboveTheMinimumAndReloadsAtTheNextL
       EXPECT_TRUE(CloseWhenOpen(h, PanelType::SpawnShop));
     } else {
       h.Step(5);
-      EXPECT_FALSE(Open(PanelType::SpawnShop));
+      EXPECT_FALSE(PanelOpen(PanelType::SpawnShop));
     }
     EXPECT_TRUE(CloseWhenOpen(h, PanelType::Highscore));
     EXPECT_EQ(GameManager::saveData()->worldDistanceHighscore, static_cast<int>(std::nearbyint(minimum + extra)));
@@ -89,7 +85,7 @@ TEST(ThrowClosing, LastMultiplierWaitsForThePrizeScreenThenFinishesTheWorld) {
   level->currentFinishMultiplier = level->maxFinishMultiplier;
   testing_support::EventCounter completed(GameEvents::levelCompleted());
   engine::Ref<LevelController> first = level;
-  ASSERT_TRUE(h.StepUntil([] { return Open(PanelType::SlotMachineUnlock); }, 600));
+  ASSERT_TRUE(h.StepUntil([] { return PanelOpen(PanelType::SlotMachineUnlock); }, 600));
   h.Step(60);
   EXPECT_EQ(completed, 0);  // waits for the prize
   auto* prize = SceneRefs::uiController()->GetPanel<UISlotMachineReward>(PanelType::SlotMachineUnlock);
@@ -173,14 +169,19 @@ TEST(ThrowClosing, FinishAsksForARatingOnceFromTheRateUsWorld) {
     bool shownBefore, shown;
   } cases[] = {{1, false, true}, {2, false, false}, {1, true, true}};
   for (const Case& c : cases) {
+    engine::ScriptedPublisherLibrary library;  // outlives the harness that is told to use it
     GameHarness h;
     ASSERT_GE(h.StepUntilPlaying(), 0);
+    h.context().SetService<engine::PublisherLibrary>(&library);
     SaveData* save = GameManager::saveData();
     Kelvora::remoteConfig().rate_us_level = c.rateUsLevel;
     save->didShowRateUs = c.shownBefore;
     RunFinish(h);
     EXPECT_EQ(save->world, 2);
     EXPECT_EQ(save->didShowRateUs, c.shown) << c.rateUsLevel << c.shownBefore;
+    // Asked only by this finish, and only when it had not been asked before.
+    const size_t asked = c.shown && !c.shownBefore ? 1 : 0;
+    EXPECT_EQ(library.CallsOf("showRatePopup").size(), asked) << c.rateUsLevel << c.shownBefore;
   }
 }
 

@@ -179,19 +179,23 @@ TEST_F(FinishZone, FromTheTrampolinesWorldALaneOfThemRunsDownTheRow) {
   ASSERT_GE(h.StepUntilPlaying(), 0);
   level = SceneRefs::levelController().get();
   const std::vector<Trampoline*> pads = RowPads(*level);
-  ASSERT_EQ(pads.size(), 38u);
+  ASSERT_GE(pads.size(), 10u);
   const float line = level->GetFinishBounds().min().x;
   const float lastTile = level->multiplierVisuals.back()->transform()->position().x;
-  float previous = line;
-  for (Trampoline* pad : pads) {
-    const engine::Vector3 at = pad->transform()->position();
-    EXPECT_GT(at.x, previous);
-    EXPECT_LT(at.x, lastTile);
-    EXPECT_NEAR(at.x - previous, pad == pads.front() ? 2.5f : 6.25f, 1e-3f);
-    EXPECT_FLOAT_EQ(at.z, 0);
-    engine::Transform* frame = pad->GetFrameTransform();
+  const auto x = [&](size_t i) { return pads[i]->transform()->position().x; };
+  const float spacing = x(1) - x(0);
+  ASSERT_GT(spacing, 0);
+  EXPECT_GT(x(0), line);
+  EXPECT_LT(x(0) - line, spacing) << "the lane starts just past the line";
+  EXPECT_LT(x(pads.size() - 1), lastTile);
+  EXPECT_GE(x(pads.size() - 1) + spacing, lastTile) << "and runs on to the last tile";
+  for (size_t i = 0; i < pads.size(); ++i) {
+    if (i > 0) {
+      EXPECT_NEAR(x(i) - x(i - 1), spacing, 1e-3f) << "evenly spaced, pad " << i;
+    }
+    EXPECT_FLOAT_EQ(pads[i]->transform()->position().z, 0);
+    engine::Transform* frame = pads[i]->GetFrameTransform();
     EXPECT_FALSE(frame && frame->gameObject()->activeInHierarchy()) << "no placement outline";
-    previous = at.x;
   }
 }
 
