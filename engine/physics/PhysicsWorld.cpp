@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletConvert.h"
@@ -307,7 +308,15 @@ void PhysicsWorld::RebuildDirty() {
   structureDirty_ = false;
 }
 
+namespace {
+void CheckScale(const Collider& c) {
+  ENGINE_ASSERT(IsFinite(c.absScale()),
+                "a collider's scale is not finite: find what wrote NaN or infinity into its transform or a parent's");
+}
+}  // namespace
+
 void PhysicsWorld::BuildOwnObject(Collider& c) {
+  CheckScale(c);
   c.physics_.object.reset();
   c.physics_.shape = c.CreateShape(c.absScale());
   c.physics_.builtScale = c.absScale();
@@ -362,6 +371,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
   btCollisionShape* shape = &compound;
   for (size_t i = 0; i < b.physics_.solids.size(); ++i) {
     Collider& c = *b.physics_.solids[i];
+    CheckScale(c);
     c.physics_.shape = c.CreateShape(c.absScale());
     c.physics_.builtScale = c.absScale();
     c.physics_.childIndex = static_cast<int>(i);
