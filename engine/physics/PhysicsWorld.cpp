@@ -22,7 +22,7 @@ constexpr int kFlagDynamic = 1;     // a dynamic body's solid shape
 constexpr int kFlagBodyBacked = 2;  // a body, or a trigger that moves with one
 constexpr int kFlagTrigger = 4;
 
-// Contact solver passes per step: the game's engine uses six; Bullet's ten cost a third more.
+// Contact solver passes per step: the engine the game was first made on uses six; Bullet's ten cost a third more.
 constexpr int kSolverIterations = 6;
 
 // Bodies come to rest after this long below the sleep speeds.
@@ -30,7 +30,7 @@ constexpr float kSleepDelay = 0.4f;
 constexpr float kSleepLinear = 0.1f;
 constexpr float kSleepAngular = 0.1f;
 
-// Touching surfaces combine their materials by averaging, as the game's engine does.
+// Touching surfaces combine their materials by averaging, as the engine the game was first made on does.
 btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
   return (a->getFriction() + b->getFriction()) * btScalar(0.5);
 }
@@ -410,7 +410,8 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
     body.setRestitution(b.physics_.solids[0]->material().bounciness);
   }
   body.setDamping(0, 0);
-  // No gyroscopic term: spinning boxes keep their axis as in the game's engine, and it is cheaper.
+  // No gyroscopic term: spinning boxes keep their axis as in the engine the game was first made on, and it is
+  // cheaper.
   body.setFlags(body.getFlags() & ~(BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD |
                                     BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT));
   body.setSleepingThresholds(kSleepLinear, kSleepAngular);

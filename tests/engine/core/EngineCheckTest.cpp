@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Assert.h"
@@ -65,6 +66,8 @@ constexpr bool kSanitized = true;
 #else
 constexpr bool kSanitized = false;
 #endif
+
+void PrintTo(const MisuseCase& c, std::ostream* os) { *os << c.name; }
 
 class EntryPointChecks : public ::testing::TestWithParam<MisuseCase> {};
 
