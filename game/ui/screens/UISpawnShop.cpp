@@ -375,7 +375,8 @@ void UISpawnShop::BuyAndPlace() {
   const int price = selectedCell->GetPrice();
   if (!save->HasEnoughHammers(price)) return;
   save->AddHammers(-price);
-  if (hammerCurrency) hammerCurrency->UpdateCurrency(0.5f, 0.2f);
+  // Down from what the counter shows: the throw's hammers may still be flying in.
+  if (hammerCurrency) hammerCurrency->Spend(price, 0.5f, 0.2f);
   Place();
 }
 
