@@ -179,10 +179,17 @@ void UISpawnShop::OpenShop() {
   canvasGroup = gameObject()->GetComponentInChildren<engine::CanvasGroup>(true);
   if (panel) panel->SetAnchoredPosition({panel->anchoredPosition().x, kHiddenY});
   ShowSkinProgress(0.5f);
-  if (!skinUnlockPending) BuildShop();
+  // While the bar fills towards a free skin the sheet waits off-screen: leaving
+  // then (the back key presses this button) would lose the skin and the throw's hammers.
+  if (skinUnlockPending) {
+    if (exitButton) exitButton->SetInteractable(false);
+    return;
+  }
+  BuildShop();
 }
 
 void UISpawnShop::BuildShop() {
+  if (exitButton) exitButton->SetInteractable(true);
   CreateCells();
   FocusCamera();
   GrantThrowRewards();
@@ -567,7 +574,7 @@ void UISpawnShop::SetPanelVisible(bool visible) {
 }
 
 void UISpawnShop::Exit() {
-  if (exiting_ || !gameObject()->activeInHierarchy()) return;
+  if (exiting_ || skinUnlockPending || !gameObject()->activeInHierarchy()) return;
   exiting_ = true;
   pulseTween.Kill();
   HideAdHammersButton();
