@@ -34,6 +34,7 @@ bool HasLine(const std::vector<std::string>& lines, const std::string& part) {
 struct ScreenLog {
   bool rewardShown = false, rewardPaid = false;
   bool completedShown = false, convertedBeforeNext = false;
+  int hammersAtCompletion = 0;
   bool shopShown = false, built = false;
   int coins = 0;
   size_t spawns = 0;
@@ -46,8 +47,10 @@ struct ScreenLog {
       rewardPaid = rewardPaid || save->coins > coins;
     }
     if (PanelOpen(PanelType::WorldCompleted)) {
+      // A player who spent every hammer has nothing to convert and keeps 0.
+      if (!completedShown) hammersAtCompletion = save->hammers;
       completedShown = true;
-      convertedBeforeNext = save->hammers == 5;
+      convertedBeforeNext = save->hammers == (hammersAtCompletion > 0 ? 5 : 0);
     }
     if (PanelOpen(PanelType::SpawnShop)) shopShown = true;
     built = built || save->spawns.worldSpawns.size() > spawns;
