@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/PublishingContent.h"
 #include "game/content/UiStyle.h"
+#include "game/content/ui/LocalizedLabels.h"
 #include "game/core/LoadingController.h"
 #include "game/ui/framework/UISlicedProgress.h"
 
@@ -41,8 +42,7 @@ void BuildLogo(engine::Transform* parent) {
   UiStyle::Label(UiStyle::Fill("Depth", logo, {0, -22}, {0, -22}), "BOXFLING", UiStyle::kLogoSize,
                  Color::Hex(0x123D7A, 0.55f));
   UiStyle::Label(UiStyle::Fill("Rim", logo, {0, -8}, {0, -8}), "BOXFLING", UiStyle::kLogoSize, Color::Hex(0x1C5BB0));
-  UiStyle::Label(UiStyle::Fill("Name", logo), "<color=#FFC93C>BOX</color>FLING", UiStyle::kLogoSize,
-                 UiStyle::Paper());
+  UiStyle::Label(UiStyle::Fill("Name", logo), "<color=#FFC93C>BOX</color>FLING", UiStyle::kLogoSize, UiStyle::Paper());
 }
 
 }  // namespace
@@ -65,10 +65,12 @@ void BuildLoadingScene() {
   BuildCrate(root);
   BuildLogo(root);
 
-  UISlicedProgress* progress = UiStyle::ProgressBar(root, "ProgressBar", {0.5f, 0}, {0, 360}, {760, 84},
-                                                    Color(1, 1, 1, 0.9f), UiStyle::Green());
-  UiStyle::Label(UiStyle::Node("Loading", root, {0.5f, 0}, {0, 250}, {760, 80}), "LOADING...", UiStyle::kBodySize,
-                 UiStyle::Paper(), UiStyle::TitleFont(), true);
+  UISlicedProgress* progress =
+      UiStyle::ProgressBar(root, "ProgressBar", {0.5f, 0}, {0, 360}, {760, 84}, Color(1, 1, 1, 0.9f), UiStyle::Green());
+  localized_labels::Localize(
+      UiStyle::Label(UiStyle::Node("Loading", root, {0.5f, 0}, {0, 250}, {760, 80}), "LOADING...", UiStyle::kBodySize,
+                     UiStyle::Paper(), UiStyle::TitleFont(), true),
+      "loading");
 
   auto* controller = engine::GameObject::Create("LoadingController")->AddComponent<LoadingController>();
   controller->fill_image = progress;

@@ -32,6 +32,7 @@
 #include "game/core/UpgradesData.h"
 #include "game/physics/Box.h"
 #include "game/publishing/Kelvora.h"
+#include "game/publishing/KelvoraLocalizationText.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/screens/UIGameplay.h"
 #include "game/ui/screens/UIHighscore.h"
@@ -50,8 +51,8 @@ float BoxController::BoxMass() {
   return mass > 0 ? mass : RemoteGameConfig{}.box_mass;
 }
 
-std::string BoxController::DistanceText(float d, const std::string& unit) {
-  return engine::Format("DISTANCE: \r\n <size=5>{0:F1}{1}</size>", d, unit);
+std::string BoxController::DistanceText(float d, const std::string& unit, const std::string& word) {
+  return engine::Format("{2}: \r\n <size=5>{0:F1}{1}</size>", d, unit, word);
 }
 
 void BoxController::Init() {
@@ -165,7 +166,10 @@ void BoxController::UpdateDistance() {
     }
     if (Sounds* sounds = SceneRefs::sounds()) sounds->OnDistanceChanged(distance);
     if (LevelController* level = SceneRefs::levelController().get()) level->currentDistanceThrown = distance;
-    if (distanceMeterText) distanceMeterText->text = DistanceText(distance, Kelvora::remoteConfig().metric_unit);
+    if (distanceMeterText) {
+      if (distanceWord_.empty()) distanceWord_ = KelvoraLocalizationText::Upper("distance");
+      distanceMeterText->text = DistanceText(distance, Kelvora::remoteConfig().metric_unit, distanceWord_);
+    }
   }
   lastVisualPosition = visual;
 }
@@ -187,8 +191,10 @@ void BoxController::UpdateRest() {
 void BoxController::AfterFrame() {
   if (!boxVisual) return;
   const engine::Vector3 at = boxVisual->position() + distanceMeterOffset;
-  if (distanceMeter) distanceMeter->transform()->SetPosition(at);
-  else if (distanceMeterText) distanceMeterText->transform()->SetPosition(at);
+  if (distanceMeter)
+    distanceMeter->transform()->SetPosition(at);
+  else if (distanceMeterText)
+    distanceMeterText->transform()->SetPosition(at);
 }
 
 void BoxController::ShowDistanceMeter(bool show) {
@@ -231,8 +237,10 @@ void BoxController::OnBoxStopped() {
   stopped_ = true;
   detached = false;
   LevelController* level = SceneRefs::levelController().get();
-  if (level && distance > level->longestDistanceThrown) level->longestDistanceThrown = distance;
-  else if (distance < 0) FailThrow();
+  if (level && distance > level->longestDistanceThrown)
+    level->longestDistanceThrown = distance;
+  else if (distance < 0)
+    FailThrow();
   GameEvents::boxStopped().Invoke();
   if (level) level->SaveLastThrownDistance();
   engine::StartSequence(this, AfterBoxStoppedRoutine());
@@ -306,8 +314,10 @@ engine::Sequence BoxController::Finish() {
   save->cooldowns.DecreaseTrialWeaponRounds();
   save->multiple_spawnables_reward_count_available = 0;
   if (config.launcher_change_mode) {
-    if (config.launcher_setting != 0) ++save->launcher_slingshot_rounds_passed;
-    else ++save->launcher_crane_rounds_passed;
+    if (config.launcher_setting != 0)
+      ++save->launcher_slingshot_rounds_passed;
+    else
+      ++save->launcher_crane_rounds_passed;
     if (save->launcher_crane_rounds_passed >= config.launcher_crane_rounds ||
         save->launcher_slingshot_rounds_passed >= config.launcher_slingshot_rounds) {
       config.launcher_setting = config.launcher_setting == 0 ? 1 : 0;  // in memory only
@@ -316,8 +326,10 @@ engine::Sequence BoxController::Finish() {
     }
   }
   if (save->cooldowns.trial_weapon_rounds == 0) {
-    if (save->loadout.empty()) save->loadout.push_back(save->selectGunAfterTrial);
-    else save->loadout.front() = save->selectGunAfterTrial;
+    if (save->loadout.empty())
+      save->loadout.push_back(save->selectGunAfterTrial);
+    else
+      save->loadout.front() = save->selectGunAfterTrial;
     save->selectGunAfterTrial = 0;
     save->currentGun = save->loadout.front();
     save->cooldowns.trial_weapon_rounds = -1;

@@ -19,6 +19,7 @@
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
 #include "game/content/UiStyle.h"
+#include "game/content/ui/LocalizedLabels.h"
 #include "game/content/ui/ScreenMotion.h"
 #include "game/ui/framework/ButtonScale.h"
 #include "game/ui/screens/UIInventoryCell.h"
@@ -65,8 +66,8 @@ void RegisterRounded(const char* name, const Color& top, const Color& bottom, fl
   for (int y = 0; y < kSpriteSize; ++y) {
     const float t = static_cast<float>(y) / (kSpriteSize - 1);  // rows run bottom to top
     const Color c = outline > 0 ? top
-                                  : Color(bottom.r + (top.r - bottom.r) * t, bottom.g + (top.g - bottom.g) * t,
-                                          bottom.b + (top.b - bottom.b) * t, 1);
+                                : Color(bottom.r + (top.r - bottom.r) * t, bottom.g + (top.g - bottom.g) * t,
+                                        bottom.b + (top.b - bottom.b) * t, 1);
     for (int x = 0; x < kSpriteSize; ++x) {
       const float fx = x + 0.5f, fy = y + 0.5f;
       float a = Coverage(fx, fy, 0);
@@ -96,7 +97,8 @@ template <class TCell>
 TCell* BuildCard(const char* name, Vector2 size, float modelLength) {
   RegisterLooks();
   RectTransform* root = UiStyle::Node(name, nullptr, {0.5f, 0.5f}, {0, 0}, size);
-  UiStyle::Picture(UiStyle::Fill("Lip", root, {0, -10}, {0, -10}), UiStyle::kRadiusLarge, Color(0.05f, 0.1f, 0.25f, 0.25f));
+  UiStyle::Picture(UiStyle::Fill("Lip", root, {0, -10}, {0, -10}), UiStyle::kRadiusLarge,
+                   Color(0.05f, 0.1f, 0.25f, 0.25f));
   engine::Image* bg = UiStyle::Picture(UiStyle::Fill("Background", root), kLooks[3].card, Color::White(), true);
   bg->sprite = Card(3);
   engine::Image* glow =
@@ -119,7 +121,8 @@ TCell* BuildCard(const char* name, Vector2 size, float modelLength) {
   cell->shadowCatcher = ShadowCatcher(root, {0, -size.y * 0.16f}, size.x * 0.6f);
   cell->weaponHolder = ModelHolder(root, {0, size.y * 0.08f}, modelLength);
   RectTransform* nameRect = UiStyle::Node("Name", root, {0.5f, 0}, {0, 42}, {size.x - 20, 60});
-  cell->nameText = UiStyle::Label(nameRect, "", UiStyle::kSmallSize, UiStyle::Paper(), UiStyle::TitleFont(), true);
+  cell->nameText = localized_labels::Fitted(
+      UiStyle::Label(nameRect, "", UiStyle::kSmallSize, UiStyle::Paper(), UiStyle::TitleFont(), true), "");
   return cell;
 }
 
@@ -169,7 +172,9 @@ GameObject* BuildLoadoutCell() {
   cell->trialState = Frame(root, "Trial");
   RectTransform* trial = UiStyle::Node("TrialCount", root, {0.5f, 1}, {0, -6}, {170, 56});
   UiStyle::Picture(trial, UiStyle::kPill, UiStyle::Orange());
-  UiStyle::Label(UiStyle::Fill("Text", trial, {0, 0}, {0, 3}), "TRIAL", UiStyle::kSmallSize, UiStyle::Paper());
+  localized_labels::Localize(
+      UiStyle::Label(UiStyle::Fill("Text", trial, {0, 0}, {0, 3}), "TRIAL", UiStyle::kSmallSize, UiStyle::Paper()),
+      "trial");
   trial->gameObject()->SetActive(false);
   cell->trialWeaponCountPanel = trial->gameObject();
   RectTransform* ad = UiStyle::Node("AdIcon", root, {0, 1}, {40, -40}, {60, 60});
@@ -198,8 +203,9 @@ GameObject* BuildShopCell() {
 
   RectTransform* ribbon = UiStyle::Node("Purchased", root, {0.5f, 0}, {0, 58}, {250, 84});
   UiStyle::Picture(ribbon, UiStyle::kPill, UiStyle::Green());
-  UiStyle::Label(UiStyle::Fill("Text", ribbon, {0, 0}, {0, 3}), "OWNED", UiStyle::kBodySize, UiStyle::Paper(),
-                 UiStyle::TitleFont(), true);
+  localized_labels::Localize(UiStyle::Label(UiStyle::Fill("Text", ribbon, {0, 0}, {0, 3}), "OWNED", UiStyle::kBodySize,
+                                            UiStyle::Paper(), UiStyle::TitleFont(), true),
+                             "owned");
   cell->purchasedRibbon = ribbon;
   RectTransform* check = UiStyle::Node("Check", root, {1, 1}, {-36, -36}, {76, 76});
   UiStyle::Picture(check, "circle", UiStyle::Green());
@@ -209,6 +215,7 @@ GameObject* BuildShopCell() {
   RectTransform* note = UiStyle::Node("NotEnoughCoins", root, {0.5f, 0.5f}, {0, 40}, {340, 70});
   cell->notEnoughCoins =
       UiStyle::Label(note, "NOT ENOUGH COINS", UiStyle::kSmallSize, UiStyle::Red(), UiStyle::TitleFont());
+  localized_labels::Localize(cell->notEnoughCoins.get(), "not_enough_coins");
   note->gameObject()->SetActive(false);
   return root->gameObject();
 }
@@ -217,15 +224,14 @@ GameObject* BuildOutOfStock() {
   RectTransform* root = UiStyle::Node("OutOfStockCell", nullptr, {0.5f, 0.5f}, {0, 0}, {880, 380});
   UiStyle::Picture(root, UiStyle::kRadiusLarge, UiStyle::PaperShade());
   UiStyle::Picture(UiStyle::Node("Icon", root, {0.5f, 0.5f}, {0, 60}, {150, 150}), "icon_verified", UiStyle::Green());
-  UiStyle::Label(UiStyle::Node("Text", root, {0.5f, 0.5f}, {0, -80}, {800, 90}), "YOU OWN EVERY GUN!",
-                 UiStyle::kHeadingSize, UiStyle::Ink());
+  localized_labels::Localize(UiStyle::Label(UiStyle::Node("Text", root, {0.5f, 0.5f}, {0, -80}, {800, 90}),
+                                            "YOU OWN EVERY GUN!", UiStyle::kHeadingSize, UiStyle::Ink()),
+                             "own_every_gun");
   return root->gameObject();
 }
 }  // namespace
 
-Color RarityColor(int rarityIndex) {
-  return kLooks[std::clamp(rarityIndex, 0, 3)].bottom;
-}
+Color RarityColor(int rarityIndex) { return kLooks[std::clamp(rarityIndex, 0, 3)].bottom; }
 
 void GiveRarityLooks(UIGunCell& cell) {
   RegisterLooks();

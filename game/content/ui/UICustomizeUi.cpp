@@ -16,8 +16,8 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
@@ -70,6 +70,7 @@ constexpr float kCellWidth = 232, kCellHeight = 240;
 constexpr float kRopeLength = 430;
 
 const char* kTabNames[3] = {"BOXES", "CHARACTERS", "SLINGSHOTS"};
+const char* kTabKeys[3] = {"boxes", "characters", "slingshots"};
 const char* kTabIcons[3] = {"icon_inventory_2", "icon_face", "icon_call_split"};
 
 // ----- cell templates -----
@@ -124,9 +125,10 @@ void CellButtons(RectTransform* root, UICell* cell) {
   cell->_defaultBuyButtonSprite = engine::Sprites::Find("buy_pill");
   cell->inactiveBuyButtonSprite = engine::Sprites::Find("buy_pill_off");
 
-  engine::Button* equip = UiStyle::MakeButton(root, "Equip", "EQUIP", UiStyle::ButtonStyle::Secondary, {0.5f, 0},
-                                              {0, 46}, {196, 84});
+  engine::Button* equip =
+      UiStyle::MakeButton(root, "Equip", "EQUIP", UiStyle::ButtonStyle::Secondary, {0.5f, 0}, {0, 46}, {196, 84});
   if (auto* label = equip->GetComponentInChildren<engine::Text>(true)) label->fontSize = UiStyle::kSmallSize + 4;
+  localized_labels::Localize(equip, "equip");
   equip->gameObject()->SetActive(false);
   cell->equipButton = equip;
 }
@@ -225,8 +227,8 @@ void BuildBackdrop(RectTransform* root) {
 
 RectTransform* BuildUpperPanel(RectTransform* root, UICustomize* customize) {
   RectTransform* upper = UiStyle::Node("UpperPanel", root, {0.5f, 1}, {0, 0}, {1080, 240}, {0.5f, 1});
-  engine::Button* back = UiStyle::RoundButton(upper, "Close", "icon_arrow_back", UiStyle::ButtonStyle::Light,
-                                              {0, 1}, {110, -110});
+  engine::Button* back =
+      UiStyle::RoundButton(upper, "Close", "icon_arrow_back", UiStyle::ButtonStyle::Light, {0, 1}, {110, -110});
   engine::Ref<UICustomize> ref = customize;
   back->onClick->AddPersistentListener("Exit", [ref] {
     if (ref) ref->Exit();
@@ -265,8 +267,9 @@ UITab* BuildTab(RectTransform* row, int index) {
     RectTransform* face = UiStyle::Fill("Face", look, {0, 8}, {0, 0});
     UiStyle::Picture(face, UiStyle::kPill, looks[i].face);
     UiStyle::Picture(UiStyle::Node("Icon", face, {0, 0.5f}, {52, 0}, {58, 58}), kTabIcons[index], looks[i].ink);
-    UiStyle::Label(UiStyle::Fill("Text", face, {88, 0}, {-18, 3}), kTabNames[index], UiStyle::kSmallSize - 2,
-                   looks[i].ink, UiStyle::TitleFont());
+    localized_labels::Localize(UiStyle::Label(UiStyle::Fill("Text", face, {88, 0}, {-18, 3}), kTabNames[index],
+                                              UiStyle::kSmallSize - 2, looks[i].ink, UiStyle::TitleFont()),
+                               kTabKeys[index]);
     (i == 0 ? tab->active : tab->inactive) = look->gameObject();
     look->gameObject()->SetActive(i == 1);
   }
@@ -337,10 +340,11 @@ RectTransform* BuildLowerPanel(RectTransform* root, UICustomize* customize) {
 void RegisterCustomizeTemplates() {
   engine::Layers::SetName(kPreviewLayer, kPreviewLayerName);
   engine::Prefab::Register("UISkinCell", SkinCell);
-  engine::Prefab::Register("UICharacterCell",
-                           [] { return PictureCell<UICharacterCell>("UICharacterCell", &UICharacterCell::characterImageHolder); });
-  engine::Prefab::Register("UISlingshotCell",
-                           [] { return PictureCell<UISlingshotCell>("UISlingshotCell", &UISlingshotCell::imageHolder); });
+  engine::Prefab::Register("UICharacterCell", [] {
+    return PictureCell<UICharacterCell>("UICharacterCell", &UICharacterCell::characterImageHolder);
+  });
+  engine::Prefab::Register(
+      "UISlingshotCell", [] { return PictureCell<UISlingshotCell>("UISlingshotCell", &UISlingshotCell::imageHolder); });
   engine::Prefab::Register("PreviewBox", PreviewBox);
 }
 

@@ -16,8 +16,8 @@
 #include "engine/ui/Text.h"
 #include "game/content/PropMeshes.h"
 #include "game/content/UiStyle.h"
-#include "game/content/ui/RewardUi.h"
 #include "game/content/ui/LocalizedLabels.h"
+#include "game/content/ui/RewardUi.h"
 #include "game/content/ui/ScreenMotion.h"
 #include "game/ui/framework/EmptyUIRect.h"
 #include "game/ui/screens/UISkinUnlocked.h"
@@ -47,8 +47,8 @@ void BindHide(engine::Button* button, UISkinUnlocked* panel) {
 // front, darker side.
 void ShadedCube(content::MeshKit& k, const Color& c, float radius) {
   k.RoundBox({0, 0, 0}, {1, 1, 1}, radius, UiStyle::Darker(c, 0.3f));
-  k.Box({0, 0.5f, 0}, {0.9f, 0.02f, 0.9f}, Color(std::min(1.0f, c.r * 1.15f), std::min(1.0f, c.g * 1.15f),
-                                                  std::min(1.0f, c.b * 1.15f), 1));
+  k.Box({0, 0.5f, 0}, {0.9f, 0.02f, 0.9f},
+        Color(std::min(1.0f, c.r * 1.15f), std::min(1.0f, c.g * 1.15f), std::min(1.0f, c.b * 1.15f), 1));
   k.Box({0, 0, -0.5f}, {0.9f, 0.9f, 0.02f}, c);
 }
 
@@ -93,18 +93,20 @@ void BuildPreview(UISkinUnlocked* panel, RectTransform* root) {
 
   RectTransform* rarity = UiStyle::Node("Rarity", root, {0.5f, 0.5f}, {0, -320}, {360, 96});
   UiStyle::Picture(rarity, UiStyle::kPill, Color(0.05f, 0.1f, 0.25f, 0.45f));
-  panel->rarityText =
-      UiStyle::Label(UiStyle::Fill("Text", rarity, {0, 0}, {0, 3}), "SPECIAL", UiStyle::kBodySize, UiStyle::Gold());
+  panel->rarityText = localized_labels::Fitted(
+      UiStyle::Label(UiStyle::Fill("Text", rarity, {0, 0}, {0, 3}), "", UiStyle::kBodySize, UiStyle::Gold()), "");
   screen_motion::ScaleIn(rarity, 0.6f);
 }
 
 void BuildButtons(UISkinUnlocked* panel, RectTransform* root) {
   WatchAdButton* ad = UiStyle::AdButton(root, "WatchAdButton", "CLAIM", {0.5f, 0}, {0, 470}, {560, 170});
+  localized_labels::Localize(reward_ui::AdLabel(ad), "claim");
   panel->watchAdBtn = ad;
 
   RectTransform* noThanks = UiStyle::Node("NoThanksButton", root, {0.5f, 0}, {0, 300}, {420, 100});
-  localized_labels::Localize(UiStyle::Label(noThanks, "NO THANKS", UiStyle::kBodySize, Color(1, 1, 1, 0.85f), UiStyle::TitleFont(), true),
-                             "no_thanks");
+  localized_labels::Localize(
+      UiStyle::Label(noThanks, "NO THANKS", UiStyle::kBodySize, Color(1, 1, 1, 0.85f), UiStyle::TitleFont(), true),
+      "no_thanks");
   UiStyle::Fill("Hit", noThanks)->gameObject()->AddComponent<EmptyUIRect>();
   auto* noThanksButton = noThanks->gameObject()->AddComponent<engine::Button>();
   BindHide(noThanksButton, panel);

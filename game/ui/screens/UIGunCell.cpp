@@ -12,16 +12,23 @@
 #include "game/core/GunData.h"
 #include "game/core/TransformExtensions.h"
 #include "game/physics/Gun.h"
+#include "game/publishing/KelvoraLocalizationText.h"
 
 namespace game {
 
 int UIGunCell::RarityIndex(Rarity rarity) {
   switch (rarity) {
-    case Rarity::Invalid: engine::Log::Error("Gun rarity not set."); return -1;
-    case Rarity::Uncommon: return 0;
-    case Rarity::Rare: return 1;
-    case Rarity::Epic: return 2;
-    case Rarity::Special: return -1;
+    case Rarity::Invalid:
+      engine::Log::Error("Gun rarity not set.");
+      return -1;
+    case Rarity::Uncommon:
+      return 0;
+    case Rarity::Rare:
+      return 1;
+    case Rarity::Epic:
+      return 2;
+    case Rarity::Special:
+      return -1;
   }
   return -1;
 }
@@ -51,12 +58,12 @@ void UIGunCell::SetGun(const GunTemplate* gun, bool showModel) {
   gunModel = nullptr;
   if (!gun) {
     if (background) background->sprite = emptyBg;
-    if (nameText) nameText->text = "EMPTY";
+    if (nameText) nameText->text = KelvoraLocalizationText::Upper("empty");
     return;
   }
   if (background) background->color.a = 1;
   if (showModel) gunModel = CreateModel(*gun, weaponHolder.get(), "Loadout");
-  if (nameText) nameText->text = gun->data.name;
+  if (nameText) nameText->text = KelvoraLocalizationText::NameText("gun", gun->data.name, TextTransformation::AsIs);
   const int r = RarityIndex(gun->data.rarity);
   if (r < 0) return;
   const engine::Sprite* bgs[3] = {uncommonBg, rareBg, epicBg};

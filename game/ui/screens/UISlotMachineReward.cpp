@@ -19,6 +19,7 @@
 #include "game/core/SceneRefs.h"
 #include "game/core/TransformExtensions.h"
 #include "game/physics/BoxController.h"
+#include "game/publishing/KelvoraLocalizationText.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/screens/FlyingCurrency.h"
 #include "game/ui/screens/PrizeReveal.h"
@@ -40,7 +41,9 @@ void UISlotMachineReward::SpinAgain() {
   if (UIController* ui = SceneRefs::uiController().get()) ui->Hide(PanelType::SlotMachineUnlock);
   if (spinAgainButton) spinAgainButton->Hide();
   spunAgain = true;
-  tw::DelayedCall(kAfterHide, [] { GameEvents::lastMultiplierReached().Invoke(); }, true).SetTarget(this);
+  tw::DelayedCall(
+      kAfterHide, [] { GameEvents::lastMultiplierReached().Invoke(); }, true)
+      .SetTarget(this);
 }
 
 void UISlotMachineReward::ClaimButton() {
@@ -50,16 +53,20 @@ void UISlotMachineReward::ClaimButton() {
     if (ui) ui->ShowGameplay(true);
     return;
   }
-  tw::DelayedCall(kAfterHide, [] {
-    LevelController* level = SceneRefs::levelController().get();
-    if (BoxController* launcher = level ? level->BoxController() : nullptr)
-      engine::StartSequence(level, launcher->Finish());
-  }, true).SetTarget(this);
+  tw::DelayedCall(
+      kAfterHide,
+      [] {
+        LevelController* level = SceneRefs::levelController().get();
+        if (BoxController* launcher = level ? level->BoxController() : nullptr)
+          engine::StartSequence(level, launcher->Finish());
+      },
+      true)
+      .SetTarget(this);
 }
 
 void UISlotMachineReward::HideAllPreviews() {
-  for (engine::GameObject* go : {boxSkinHolder.get(), coinHolder ? coinHolder->gameObject() : nullptr,
-                                 gunHolder.get(), characterHolder.get()})
+  for (engine::GameObject* go :
+       {boxSkinHolder.get(), coinHolder ? coinHolder->gameObject() : nullptr, gunHolder.get(), characterHolder.get()})
     if (go) go->SetActive(false);
 }
 
@@ -70,26 +77,31 @@ void UISlotMachineReward::HideSpinAgain() {
 void UISlotMachineReward::SetupCoins(int amount) {
   HideAllPreviews();
   forcedPrize = false;
-  if (titleText) titleText->text = "COINS";
-  if (unlockedText) unlockedText->text = "EARNED";
+  if (titleText) titleText->text = KelvoraLocalizationText::Upper("coins");
+  if (unlockedText) unlockedText->text = KelvoraLocalizationText::Upper("earned");
   if (rarityText) rarityText->text = "";
-  if (coinAmountText) coinAmountText->text = engine::Format("+{0} COINS", amount);
+  if (coinAmountText) coinAmountText->text = KelvoraLocalizationText::Upper("coins_n", std::to_string(amount));
   if (coinHolder) coinHolder->gameObject()->SetActive(true);
   PlayRevealAnimation();
   if (SaveData* save = GameManager::saveData()) save->AddCoins(amount);
   engine::Ref<engine::RectTransform> from = coinHolder;
-  tw::DelayedCall(0.25f, [from, amount] {
-    GameResources* resources = SceneRefs::gameResources().get();
-    UICurrencies* currencies = SceneRefs::uiCurrencies().get();
-    UICurrency* counter = currencies ? currencies->GetCurrency(CurrencyType::Coins) : nullptr;
-    if (!resources || !counter || !from) return;
-    engine::Ref<UICurrency> c = counter;
-    FlyingCurrency::FlyRectToRect(resources->flyingCoin.get(), amount, from.get(), counter->Icon(),
-                                  [c](int n) {
-                                    if (c) c->Add(n);
-                                  },
-                                  nullptr, 0.1f, 100, -1);
-  }, true).SetTarget(this);
+  tw::DelayedCall(
+      0.25f,
+      [from, amount] {
+        GameResources* resources = SceneRefs::gameResources().get();
+        UICurrencies* currencies = SceneRefs::uiCurrencies().get();
+        UICurrency* counter = currencies ? currencies->GetCurrency(CurrencyType::Coins) : nullptr;
+        if (!resources || !counter || !from) return;
+        engine::Ref<UICurrency> c = counter;
+        FlyingCurrency::FlyRectToRect(
+            resources->flyingCoin.get(), amount, from.get(), counter->Icon(),
+            [c](int n) {
+              if (c) c->Add(n);
+            },
+            nullptr, 0.1f, 100, -1);
+      },
+      true)
+      .SetTarget(this);
 }
 
 void UISlotMachineReward::SetupBoxSkin(int skinIndex, bool forced) {
@@ -103,7 +115,7 @@ void UISlotMachineReward::SetupBoxSkin(int skinIndex, bool forced) {
   }
   forcedPrize = forced;
   HideSpinAgain();
-  if (titleText) titleText->text = "BOX SKIN";
+  if (titleText) titleText->text = KelvoraLocalizationText::Upper("box_skin");
   if (known) SetRarity(resources->boxSkins[static_cast<size_t>(skinIndex)].rarity);
   if (boxSkinHolder) boxSkinHolder->SetActive(true);
   PlayRevealAnimation();
@@ -121,7 +133,7 @@ engine::GameObject* UISlotMachineReward::PreviewCopy(const engine::Prefab* prefa
 
 void UISlotMachineReward::SetupWeapon(const GunTemplate& gun, bool forced) {
   HideAllPreviews();
-  if (titleText) titleText->text = "GUN";
+  if (titleText) titleText->text = KelvoraLocalizationText::Upper("gun");
   if (gunHolder) {
     if (engine::GameObject* copy = PreviewCopy(gun.prefab.get(), *gunHolder)) {
       // A gun may carry its own pose for this screen.
@@ -143,7 +155,7 @@ void UISlotMachineReward::SetupWeapon(const GunTemplate& gun, bool forced) {
 void UISlotMachineReward::SetupCharacter(const Character& character) {
   HideAllPreviews();
   forcedPrize = false;
-  if (titleText) titleText->text = "CHARACTER";
+  if (titleText) titleText->text = KelvoraLocalizationText::Upper("character");
   if (characterHolder) PreviewCopy(character.player.get(), *characterHolder);
   SetRarity(character.rarity);
   if (characterHolder) characterHolder->SetActive(true);
@@ -151,15 +163,22 @@ void UISlotMachineReward::SetupCharacter(const Character& character) {
 }
 
 void UISlotMachineReward::SetRarity(Rarity rarity) {
-  const char* text = nullptr;
+  const char* key = nullptr;
   const engine::Sprite* sprite = nullptr;
   switch (rarity) {
-    case Rarity::Uncommon: text = "UNCOMMON", sprite = uncommonBgSprite; break;
-    case Rarity::Rare: text = "RARE", sprite = rareBgSprite; break;
-    case Rarity::Epic: text = "EPIC", sprite = epicBgSprite; break;
-    default: return;
+    case Rarity::Uncommon:
+      key = "uncommon", sprite = uncommonBgSprite;
+      break;
+    case Rarity::Rare:
+      key = "rare", sprite = rareBgSprite;
+      break;
+    case Rarity::Epic:
+      key = "epic", sprite = epicBgSprite;
+      break;
+    default:
+      return;
   }
-  if (rarityText) rarityText->text = text;
+  if (rarityText) rarityText->text = KelvoraLocalizationText::Upper(key);
   if (backgroundImage) backgroundImage->sprite = sprite;
 }
 
@@ -177,8 +196,7 @@ void UISlotMachineReward::PlayRopeAnimation() {
   ropeHolder->SetLocalRotation(engine::IdentityQuaternion());
   engine::Ref<engine::Transform> rope = ropeHolder;
   tw::LocalMoveY(*ropeHolder, 955, 0.35f).SetDelay(0.25f).SetEase(tw::Ease::OutBack).OnComplete([rope] {
-    if (rope)
-      tw::LocalRotate(*rope, {0, 5, 0}, 1.5f).SetEase(tw::Ease::InOutQuad).SetLoops(-1, tw::LoopType::Yoyo);
+    if (rope) tw::LocalRotate(*rope, {0, 5, 0}, 1.5f).SetEase(tw::Ease::InOutQuad).SetLoops(-1, tw::LoopType::Yoyo);
   });
 }
 

@@ -37,6 +37,7 @@
 #include "game/physics/BoxController.h"
 #include "game/physics/Spawnable.h"
 #include "game/publishing/Kelvora.h"
+#include "game/publishing/KelvoraLocalizationText.h"
 #include "game/ui/framework/ButtonInteraction.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/screens/FlyingCurrency.h"
@@ -83,11 +84,14 @@ void PlaySound(SoundEffect* Sounds::*which) {
 int ExtraCopies(SpawnableType type, int current) {
   switch (type) {
     case SpawnableType::Conveyor:
-    case SpawnableType::Rocket: return 2;
+    case SpawnableType::Rocket:
+      return 2;
     case SpawnableType::Mine:
     case SpawnableType::Drone:
-    case SpawnableType::Trampoline: return 3;
-    default: return current;
+    case SpawnableType::Trampoline:
+      return 3;
+    default:
+      return current;
   }
 }
 
@@ -233,8 +237,8 @@ void UISpawnShop::GrantThrowRewards() {
   auto pay = [&](int amount, const char* one, const char* many, float textDelay, float delay, UICurrency* counter,
                  const engine::Prefab* icon) {
     if (texts)
-      texts->ShowText(engine::Format("+{0} {1}", amount, amount == 1 ? one : many), p + Vector3(0, 0.5f, 0),
-                      textDelay, 1.5f, engine::Color::White(), 4);
+      texts->ShowText(KelvoraLocalizationText::Upper(amount == 1 ? one : many, std::to_string(amount)),
+                      p + Vector3(0, 0.5f, 0), textDelay, 1.5f, engine::Color::White(), 4);
     engine::Ref<UICurrency> target = counter;
     FlyingCurrency::FlyPointToRect(
         icon, amount, v, counter ? counter->Icon() : nullptr,
@@ -244,12 +248,13 @@ void UISpawnShop::GrantThrowRewards() {
         nullptr, delay, kMaxIcons, 1, -1, 1);
   };
   save->AddHammers(hammers);
-  pay(hammers, "HAMMER", "HAMMERS", 0, 0.35f, hammerCurrency.get(), resources ? resources->flyingHammer.get() : nullptr);
+  pay(hammers, "hammers_one", "hammers_n", 0, 0.35f, hammerCurrency.get(),
+      resources ? resources->flyingHammer.get() : nullptr);
 
   Box* box = launcher ? launcher->GetBox() : nullptr;
   if (coins > 0 && box && box->IsSpecialBox()) {
     save->AddCoins(coins);
-    pay(coins, "COIN", "COINS", 1.25f, 1.25f, counters ? counters->GetCurrency(CurrencyType::Coins) : nullptr,
+    pay(coins, "coins_one", "coins_n", 1.25f, 1.25f, counters ? counters->GetCurrency(CurrencyType::Coins) : nullptr,
         resources ? resources->flyingCoin.get() : nullptr);
   }
 }
@@ -262,7 +267,7 @@ void UISpawnShop::SetupAdButtons() {
       adBuildButton->Setup(kMultiBuildPlacement, engine::WeakBind(this, &UISpawnShop::OnWatchAdMultiBuild), nullptr,
                            10);
   } else if (ButtonInteraction* interaction = InteractionOf(adBuildButton.get())) {
-    interaction->Set(false, true, "NOT POSSIBLE TO BUILD");
+    interaction->Set(false, true, KelvoraLocalizationText::Upper("not_possible_to_build"));
   }
   if (config.watch_ad_hammer_enabled == 1 && adRewardButton) {
     adRewardButton->gameObject()->SetActive(true);
@@ -307,7 +312,10 @@ void UISpawnShop::SelectCell(UISpawnCell* cell) {
 
 void UISpawnShop::ShowPreview(const engine::Prefab* spawnable) {
   if (selectedCell) extraCount = ExtraCopies(selectedCell->type, extraCount);
-  if (xWatchAdText) xWatchAdText->text = engine::Format("BUILD x{0}", extraCount + 1);
+  // Stored in capitals with the small x of the count, so it is shown as it stands.
+  if (xWatchAdText)
+    xWatchAdText->text =
+        KelvoraLocalizationText::Cased("build_n", TextTransformation::AsIs, std::to_string(extraCount + 1));
   pulseTween.Kill();
   TransformExtensions::DestroyChildren(holder.get());
   if (!spawnable || !holder) return;
@@ -316,7 +324,8 @@ void UISpawnShop::ShowPreview(const engine::Prefab* spawnable) {
   engine::GameObject* temporary =
       engine::Instantiate(*spawnable, Vector3(holderPosition.x, 0, 0), engine::IdentityQuaternion(), nullptr);
   if (!temporary) return;
-  engine::Transform* hologram = temporary->transform()->childCount() > 0 ? temporary->transform()->GetChild(0) : nullptr;
+  engine::Transform* hologram =
+      temporary->transform()->childCount() > 0 ? temporary->transform()->GetChild(0) : nullptr;
   if (hologram) hologram->SetParent(holder.get(), true);
   engine::Destroy(temporary);
   if (!hologram) return;
@@ -360,11 +369,13 @@ void UISpawnShop::UpdateBuildButtons(UISpawnCell* cell) {
   SaveData* save = GameManager::saveData();
   if (!interaction || !cell) return;
   if (!save || !save->HasEnoughHammers(cell->GetPrice())) {
-    interaction->Set(false, true, "NOT ENOUGH HAMMERS");
+    interaction->Set(false, true, KelvoraLocalizationText::Upper("not_enough_hammers"));
     return;
   }
-  if (overlapping.empty()) interaction->Set(true, true, "");
-  else interaction->Set(false, true, "NOT ENOUGH SPACE");
+  if (overlapping.empty())
+    interaction->Set(true, true, "");
+  else
+    interaction->Set(false, true, KelvoraLocalizationText::Upper("not_enough_space"));
 }
 
 void UISpawnShop::BuyAndPlace() {
@@ -414,8 +425,8 @@ Spawnable* UISpawnShop::SpawnAt(const Vector3& position, bool save) {
   const engine::Prefab* prefab = selectedCell ? selectedCell->GetSpawnObject() : nullptr;
   if (!prefab) return nullptr;
   LevelController* level = SceneRefs::levelController().get();
-  engine::GameObject* copy =
-      engine::Instantiate(*prefab, position, engine::IdentityQuaternion(), level ? level->spawnablesHolder.get() : nullptr);
+  engine::GameObject* copy = engine::Instantiate(*prefab, position, engine::IdentityQuaternion(),
+                                                 level ? level->spawnablesHolder.get() : nullptr);
   TransformExtensions::DestroyChildren(holder.get());
   if (!copy) return nullptr;
   TransformExtensions::SetLayerRecursively(copy, kBuiltLayer);
@@ -442,9 +453,12 @@ void UISpawnShop::PlayPlaceEffects(Spawnable* spawnable) {
         ps->Play();
       }
       engine::Ref<engine::GameObject> doomed = effect;
-      tw::DelayedCall(kEffectLifetime, [doomed] {
-        if (doomed) engine::Destroy(doomed.get());
-      }, true);
+      tw::DelayedCall(
+          kEffectLifetime,
+          [doomed] {
+            if (doomed) engine::Destroy(doomed.get());
+          },
+          true);
     }
   }
   engine::Transform* t = spawnable->transform();
@@ -572,8 +586,10 @@ void UISpawnShop::Exit() {
   HideAdHammersButton();
   // Hammers already paid always buy their obstacle, even when their icons are late.
   OnHammersArrived();
-  if (holder) engine::Destroy(holder->gameObject());
-  else engine::Log::Info("Holder doesnt exist, what did you do?");
+  if (holder)
+    engine::Destroy(holder->gameObject());
+  else
+    engine::Log::Info("Holder doesnt exist, what did you do?");
   holder = nullptr;
   for (const engine::Ref<Spawnable>& s : overlapping)
     if (s) s->HideIntersect();
