@@ -142,20 +142,11 @@ void Reel(MeshKit& k) {
     const FaceKit f{k, static_cast<float>(slot.angle)};
     f.Box({0, 0, -0.02f}, {kReelWidth, side - 0.03f, 0.05f}, palette::White);
     switch (slot.reward) {
-      case SlotRewardType::Coins:
-        CoinIcon(f);
-        break;
-      case SlotRewardType::BoxSkin:
-        BoxIcon(f);
-        break;
-      case SlotRewardType::Gun:
-        GunIcon(f);
-        break;
-      case SlotRewardType::Character:
-        CharacterIcon(f);
-        break;
-      case SlotRewardType::None:
-        break;
+      case SlotRewardType::Coins: CoinIcon(f); break;
+      case SlotRewardType::BoxSkin: BoxIcon(f); break;
+      case SlotRewardType::Gun: GunIcon(f); break;
+      case SlotRewardType::Character: CharacterIcon(f); break;
+      case SlotRewardType::None: break;
     }
   }
   for (float x : {-kReelWidth * 0.5f, kReelWidth * 0.5f})
@@ -167,14 +158,14 @@ void Cabinet(MeshKit& k) {
   k.RoundBox({0, bottom * 0.5f, 0}, {2, bottom, 4.2f}, 0.12f, kCabinet);      // base
   k.RoundBox({0.2f, kReelY, 0}, {1.6f, top - bottom, 4.0f}, 0.05f, kWindow);  // behind the reels
   for (float z : {-1.95f, 1.95f}) k.RoundBox({0, kReelY, z}, {2, top - bottom, 0.3f}, 0.06f, kCabinet);
-  k.RoundBox({0, top + 0.35f, 0}, {2, 0.7f, 4.2f}, 0.12f, kCabinet);  // above the window
+  k.RoundBox({0, top + 0.35f, 0}, {2, 0.7f, 4.2f}, 0.12f, kCabinet);           // above the window
   // Gold frame round the window and a tray under it.
   k.Box({-1.02f, top, 0}, {0.08f, 0.1f, 3.7f}, kTrim);
   k.Box({-1.02f, bottom, 0}, {0.08f, 0.1f, 3.7f}, kTrim);
   for (float z : {-1.82f, 1.82f}) k.Box({-1.02f, kReelY, z}, {0.08f, top - bottom + 0.1f, 0.1f}, kTrim);
   for (float z : {-0.58f, 0.58f}) k.Box({-0.9f, kReelY, z}, {0.06f, top - bottom, 0.05f}, kTrim);
   k.RoundBox({-1.1f, 0.75f, 0}, {0.5f, 0.18f, 2.6f}, 0.06f, kCabinetDark);
-  k.Box({-1.01f, 1.3f, 0}, {0.04f, 0.12f, 0.7f}, palette::Black);  // coin slot
+  k.Box({-1.01f, 1.3f, 0}, {0.04f, 0.12f, 0.7f}, palette::Black);              // coin slot
   k.Box({-1.02f, 0.35f, 0}, {0.04f, 0.08f, 3.9f}, kTrim);
   // The marquee: a purple crown with a row of bulbs.
   const float m = top + 0.7f;
@@ -214,8 +205,7 @@ std::shared_ptr<engine::AnimatorController> MachineController() {
     c->name = "SlotMachine";
     for (const char* t : {"Hit", "Idle", "Activate", "BigReward", "SmallReward"}) c->AddTrigger(t);
     c->AddState("Idle", Clip("Idle", {{0, 1}, {1, 1}}, {{0, 0}, {1, 0}}));
-    auto activate =
-        Clip("Activate", {{0, 1}, {0.25f, 0.96f}, {0.7f, 1}}, {{0, 0}, {0.25f, -65}, {0.45f, -65}, {0.7f, 0}});
+    auto activate = Clip("Activate", {{0, 1}, {0.25f, 0.96f}, {0.7f, 1}}, {{0, 0}, {0.25f, -65}, {0.45f, -65}, {0.7f, 0}});
     activate->AddEvent(CallAction(kLeverStreakOn, 0.02f));
     activate->AddEvent(CallAction(kLeverStreakOff, 0.7f));
     c->AddState("Activate", activate);
@@ -224,8 +214,8 @@ std::shared_ptr<engine::AnimatorController> MachineController() {
                     {{0, 0}, {1.2f, 0}});
     big->AddEvent(CallAction(kCoinShower, 0.35f));
     c->AddState("BigReward", big);
-    c->AddState("SmallReward",
-                Clip("SmallReward", {{0, 1}, {0.12f, 0.94f}, {0.3f, 1.05f}, {0.6f, 1}}, {{0, 0}, {0.6f, 0}}));
+    c->AddState("SmallReward", Clip("SmallReward", {{0, 1}, {0.12f, 0.94f}, {0.3f, 1.05f}, {0.6f, 1}},
+                                    {{0, 0}, {0.6f, 0}}));
     for (const char* s : {"Hit", "Activate", "BigReward", "SmallReward"}) {
       c->AddAnyStateTransition(s).If(s).Duration(0.05f);
       c->AddTransition(s, "Idle").ExitTime(1).Duration(0.1f);
@@ -283,10 +273,10 @@ GameObject* BuildSlotMachine(GameObject& tile) {
 
   GameObject* lever = AddNode(*root, "Lever", {0, 2.1f, -2.15f});
   AddMesh(*lever, "Arm", CachedMesh("SlotLever", [](MeshKit& k) {
-    k.Cylinder({0, 0, -0.1f}, 0.22f, 0.2f, palette::DarkMetal, {90, 0, 0}, 12);
-    k.Cylinder({0, 0.75f, -0.15f}, 0.06f, 1.5f, palette::Metal, {0, 0, 0}, 8);
-    k.Sphere({0, 1.55f, -0.15f}, 0.22f, palette::Red, {1, 1, 1}, 12, 8);
-  }));
+            k.Cylinder({0, 0, -0.1f}, 0.22f, 0.2f, palette::DarkMetal, {90, 0, 0}, 12);
+            k.Cylinder({0, 0.75f, -0.15f}, 0.06f, 1.5f, palette::Metal, {0, 0, 0}, 8);
+            k.Sphere({0, 1.55f, -0.15f}, 0.22f, palette::Red, {1, 1, 1}, 12, 8);
+          }));
 
   GameObject* knob = AddNode(*lever, "Knob", {0, 1.55f, -0.15f});
   auto* streak = knob->AddComponent<engine::TrailRenderer>();
@@ -341,9 +331,9 @@ void ScatterPieces(GameObject& tile) {
     Vector3 at;
     bool pot;
   };
-  const Piece pieces[] = {{{kExplosionX + 1.6f, 0, -3.6f}, true},      {{kExplosionX + 1.4f, 0, 3.4f}, true},
+  const Piece pieces[] = {{{kExplosionX + 1.6f, 0, -3.6f}, true},  {{kExplosionX + 1.4f, 0, 3.4f}, true},
                           {{kExplosionX + 2.4f, 0.45f, -1.9f}, false}, {{kExplosionX + 2.2f, 0.45f, 2.0f}, false},
-                          {{kExplosionX + 2.3f, 1.36f, 2.0f}, false},  {{kExplosionX + 0.4f, 0, -4.6f}, true}};
+                          {{kExplosionX + 2.3f, 1.36f, 2.0f}, false}, {{kExplosionX + 0.4f, 0, -4.6f}, true}};
   int n = 0;
   for (const Piece& p : pieces) {
     GameObject* go = AddNode(tile, p.pot ? "PrizePot" : "PrizeCrate", p.at, {0, 23.0f * static_cast<float>(n++), 0});
@@ -456,14 +446,14 @@ ShopSequence* BuildShopSequence(engine::Transform* parent) {
   auto* shop = root->AddComponent<ShopSequence>();
   GameObject* truck = AddNode(*root, "Truck", {0, 0, 4.5f});
   AddMesh(*truck, "Body", CachedMesh("ShopTruck", [](MeshKit& k) {
-    k.RoundBox({0.4f, 1.9f, 0}, {4.2f, 2.6f, 2.4f}, 0.12f, palette::White);
-    k.Box({0.4f, 1.9f, -1.22f}, {3.6f, 0.5f, 0.04f}, palette::Orange);
-    k.RoundBox({3.4f, 1.35f, 0}, {1.7f, 1.7f, 2.3f}, 0.2f, palette::Orange);
-    k.Box({4.0f, 1.75f, 0}, {0.5f, 0.6f, 2.1f}, Color::Hex(0x9FD8FF));
-    k.Box({1.6f, 0.5f, 0}, {5.6f, 0.3f, 2.2f}, palette::DarkMetal);
-    for (float x : {-0.8f, 3.4f})
-      for (float z : {-1.15f, 1.15f}) k.Cylinder({x, 0.45f, z}, 0.45f, 0.3f, palette::Tire, {90, 0, 0}, 14);
-  }));
+            k.RoundBox({0.4f, 1.9f, 0}, {4.2f, 2.6f, 2.4f}, 0.12f, palette::White);
+            k.Box({0.4f, 1.9f, -1.22f}, {3.6f, 0.5f, 0.04f}, palette::Orange);
+            k.RoundBox({3.4f, 1.35f, 0}, {1.7f, 1.7f, 2.3f}, 0.2f, palette::Orange);
+            k.Box({4.0f, 1.75f, 0}, {0.5f, 0.6f, 2.1f}, Color::Hex(0x9FD8FF));
+            k.Box({1.6f, 0.5f, 0}, {5.6f, 0.3f, 2.2f}, palette::DarkMetal);
+            for (float x : {-0.8f, 3.4f})
+              for (float z : {-1.15f, 1.15f}) k.Cylinder({x, 0.45f, z}, 0.45f, 0.3f, palette::Tire, {90, 0, 0}, 14);
+          }));
   auto door = CachedMesh("ShopTruckDoor", [](MeshKit& k) {
     k.Box({0, 1.25f, 0.6f}, {0.08f, 2.5f, 1.2f}, palette::White);
     k.Box({-0.05f, 1.25f, 0.95f}, {0.04f, 0.6f, 0.1f}, palette::DarkMetal);

@@ -42,7 +42,8 @@ void BuildLogo(engine::Transform* parent) {
   UiStyle::Label(UiStyle::Fill("Depth", logo, {0, -22}, {0, -22}), "BOXFLING", UiStyle::kLogoSize,
                  Color::Hex(0x123D7A, 0.55f));
   UiStyle::Label(UiStyle::Fill("Rim", logo, {0, -8}, {0, -8}), "BOXFLING", UiStyle::kLogoSize, Color::Hex(0x1C5BB0));
-  UiStyle::Label(UiStyle::Fill("Name", logo), "<color=#FFC93C>BOX</color>FLING", UiStyle::kLogoSize, UiStyle::Paper());
+  UiStyle::Label(UiStyle::Fill("Name", logo), "<color=#FFC93C>BOX</color>FLING", UiStyle::kLogoSize,
+                 UiStyle::Paper());
 }
 
 }  // namespace

@@ -236,8 +236,7 @@ void Hydrant(MeshKit& k) {
 }
 
 const std::array<Theme, 8> kThemes{{
-    {"meadow", Color::Hex(0x8BD46E), Color::Hex(0x6DBB57), Color::Hex(0x9BDE7A), palette::White, palette::Yellow,
-     Hills},
+    {"meadow", Color::Hex(0x8BD46E), Color::Hex(0x6DBB57), Color::Hex(0x9BDE7A), palette::White, palette::Yellow, Hills},
     {"desert", Color::Hex(0xEBCB8B), Color::Hex(0xD9B26F), Color::Hex(0xF2D79E), Color::Hex(0xA8763F), palette::Orange,
      Dunes},
     {"snow", Color::Hex(0xEEF5FB), Color::Hex(0xCFDFEA), Color::Hex(0xFFFFFF), Color::Hex(0x5FA8E8), palette::Blue,
@@ -284,9 +283,8 @@ std::shared_ptr<engine::Texture2D> MakeTvChannels() {
       const float v = (static_cast<float>(y) + 0.5f) / side * 2 - 1;
       bool mark = false;
       if (ch == 0) mark = std::fabs(u) < 0.45f && std::fabs(v) < 0.45f;
-      if (ch == 1)
-        mark = std::fabs(u) + std::fabs(v) < 0.6f || (std::fabs(u) < 0.12f && std::fabs(v) < 0.8f) ||
-               (std::fabs(v) < 0.12f && std::fabs(u) < 0.8f);
+      if (ch == 1) mark = std::fabs(u) + std::fabs(v) < 0.6f || (std::fabs(u) < 0.12f && std::fabs(v) < 0.8f) ||
+                          (std::fabs(v) < 0.12f && std::fabs(u) < 0.8f);
       if (ch == 2) mark = u * u + v * v < 0.36f;
       const bool scan = y % 4 == 0;
       Color c = mark ? Color::Hex(ch == 2 ? 0xFFE067 : 0xFFFFFF) : backs[ch];
@@ -307,14 +305,13 @@ std::shared_ptr<engine::Texture2D> MakeTvChannels() {
 void GantryScreen(engine::GameObject& root) {
   engine::GameObject* tv = AddNode(root, "TV", {kGantryX - 0.1f, 8.4f, -10});
   AddMesh(*tv, "Frame", CachedMesh("TVFrame", [](MeshKit& k) {
-    k.RoundBox({0, 0, 0}, {0.5f, 2.6f, 4.2f}, 0.12f, palette::DarkMetal);
-    k.Box({0, -1.7f, 0}, {0.3f, 1.0f, 0.3f}, palette::DarkMetal);
-  }));
+            k.RoundBox({0, 0, 0}, {0.5f, 2.6f, 4.2f}, 0.12f, palette::DarkMetal);
+            k.Box({0, -1.7f, 0}, {0.3f, 1.0f, 0.3f}, palette::DarkMetal);
+          }));
   auto material = TexturedMaterial(kTvTexture)->Instantiate();
   material->SetMainTextureScale({1.0f / 3.0f, 1});
   // The quad faces -Z; turned to face back down the track, where the camera is.
-  engine::MeshRenderer* screen =
-      AddMesh(*tv, "Screen", engine::Primitives::Quad(), {-0.26f, 0, 0}, {0, 90, 0}, material);
+  engine::MeshRenderer* screen = AddMesh(*tv, "Screen", engine::Primitives::Quad(), {-0.26f, 0, 0}, {0, 90, 0}, material);
   screen->transform()->SetLocalScale({3.8f, 2.2f, 1});
   screen->gameObject()->AddComponent<TVChannelSwitcher>()->hitsToSwitch = 1;
 }
@@ -324,17 +321,17 @@ void Blimp(engine::GameObject& root, const Theme& t) {
   // Turned across the track so the camera sees its side as it crosses the sky.
   engine::GameObject* blimp = AddNode(root, "Blimp", {kGantryX + 45, 21, 8}, {0, 75, 0});
   AddMesh(*blimp, "Hull", CachedMesh(std::string("Blimp_") + t.name, [&](MeshKit& k) {
-    k.Sphere({0, 0, 0}, 1.5f, t.accent, {2.4f, 1, 1}, 16, 10);
-    k.Box({0, 0, 0}, {7.0f, 0.5f, 3.08f}, palette::White);
-    k.Box({-3.1f, 0.9f, 0}, {1.2f, 1.0f, 0.12f}, t.edge);
-    k.Box({-3.1f, 0, 0}, {1.2f, 0.12f, 2.6f}, t.edge);
-    k.RoundBox({0.4f, -1.6f, 0}, {1.4f, 0.5f, 0.6f}, 0.1f, palette::DarkMetal);
-  }));
+            k.Sphere({0, 0, 0}, 1.5f, t.accent, {2.4f, 1, 1}, 16, 10);
+            k.Box({0, 0, 0}, {7.0f, 0.5f, 3.08f}, palette::White);
+            k.Box({-3.1f, 0.9f, 0}, {1.2f, 1.0f, 0.12f}, t.edge);
+            k.Box({-3.1f, 0, 0}, {1.2f, 0.12f, 2.6f}, t.edge);
+            k.RoundBox({0.4f, -1.6f, 0}, {1.4f, 0.5f, 0.6f}, 0.1f, palette::DarkMetal);
+          }));
   engine::GameObject* prop = AddNode(*blimp, "Propeller", {-3.8f, 0, 0}, {0, 90, 0});
   AddMesh(*prop, "Blades", CachedMesh("BlimpPropeller", [](MeshKit& k) {
-    k.Box({0, 0, 0}, {1.5f, 0.22f, 0.05f}, palette::DarkMetal);
-    k.Box({0, 0, 0}, {0.22f, 1.5f, 0.05f}, palette::DarkMetal);
-  }));
+            k.Box({0, 0, 0}, {1.5f, 0.22f, 0.05f}, palette::DarkMetal);
+            k.Box({0, 0, 0}, {0.22f, 1.5f, 0.05f}, palette::DarkMetal);
+          }));
   auto* spin = prop->AddComponent<Spinner>();
   spin->rotateSpeed = 540;
   auto* drift = blimp->AddComponent<MoveMe>();
@@ -347,16 +344,16 @@ engine::GameObject* StartGantry(const Theme& t) {
   const std::string mesh = std::string("Start_") + t.name;
   // The piece stands at the left strip's line; the road's far edge is 20 units to the right.
   AddMesh(*root, "Gantry", CachedMesh(mesh, [&](MeshKit& k) {
-    for (float z : {-1.0f, -19.0f}) {
-      k.Box({kGantryX, 3.2f, z}, {0.7f, 6.4f, 0.7f}, t.edge);
-      k.Box({kGantryX, 0.3f, z}, {1.3f, 0.6f, 1.3f}, palette::DarkMetal);
-    }
-    k.Box({kGantryX, 6.3f, -10}, {0.9f, 1.5f, 19.4f}, t.accent);
-    k.Box({kGantryX - 0.47f, 6.3f, -10}, {0.06f, 1.2f, 18.6f}, palette::White);
-    for (int i = 0; i < 12; ++i)
-      k.Box({kGantryX - 0.5f, 5.5f, -1.6f - 1.5f * static_cast<float>(i)}, {0.06f, 0.2f, 0.75f},
-            i % 2 ? palette::Black : palette::White);
-  }));
+            for (float z : {-1.0f, -19.0f}) {
+              k.Box({kGantryX, 3.2f, z}, {0.7f, 6.4f, 0.7f}, t.edge);
+              k.Box({kGantryX, 0.3f, z}, {1.3f, 0.6f, 1.3f}, palette::DarkMetal);
+            }
+            k.Box({kGantryX, 6.3f, -10}, {0.9f, 1.5f, 19.4f}, t.accent);
+            k.Box({kGantryX - 0.47f, 6.3f, -10}, {0.06f, 1.2f, 18.6f}, palette::White);
+            for (int i = 0; i < 12; ++i)
+              k.Box({kGantryX - 0.5f, 5.5f, -1.6f - 1.5f * static_cast<float>(i)}, {0.06f, 0.2f, 0.75f},
+                    i % 2 ? palette::Black : palette::White);
+          }));
   engine::GameObject* label = AddNode(*root, "Label", {kGantryX - 0.55f, 6.35f, -10}, {0, 90, 0});
   auto* text = label->AddComponent<engine::TextMesh>();
   text->text = localized_labels::WorldWords("start", "START");

@@ -65,9 +65,9 @@ engine::ParticleSystem* Confetti(engine::GameObject& at, float speed) {
 engine::TextMesh* TileSign(engine::GameObject& tile) {
   engine::GameObject* post = AddNode(tile, "Sign", {0, 0, W + kSignVerge});
   AddMesh(*post, "Board", CachedMesh("TileSign", [](MeshKit& k) {
-    k.Box({0.02f, 0.9f, 0}, {0.03f, 1.8f, 0.12f}, palette::DarkMetal);
-    k.RoundBox({0.0f, 2.0f, -0.2f}, {0.02f, 0.9f, 1.6f}, 0.01f, palette::White);
-  }));
+            k.Box({0.02f, 0.9f, 0}, {0.03f, 1.8f, 0.12f}, palette::DarkMetal);
+            k.RoundBox({0.0f, 2.0f, -0.2f}, {0.02f, 0.9f, 1.6f}, 0.01f, palette::White);
+          }));
   engine::GameObject* text = AddNode(*post, "SignText", {-0.015f, 2.0f, -0.2f}, {0, 90, 0});
   auto* sign = text->AddComponent<engine::TextMesh>();
   SizeText(*sign, 0.7f);
@@ -81,16 +81,13 @@ engine::GameObject* Tile(const std::string& name, float length) {
   engine::GameObject* root = engine::GameObject::Create(name);
   auto* visual = root->AddComponent<MultiplierVisual>();
   const std::string slab = name + "_Slab";
-  visual->meshRenderer =
-      AddMesh(*root, "Slab",
-              CachedMesh(slab,
-                         [&](MeshKit& k) {
-                           k.Box({length * 0.5f, 0.02f, 0}, {length, 0.04f, 2 * W - 0.2f}, palette::White);
-                         }),
-              {0, 0, 0}, {0, 0, 0}, TileMaterial());
+  visual->meshRenderer = AddMesh(*root, "Slab", CachedMesh(slab, [&](MeshKit& k) {
+                                   k.Box({length * 0.5f, 0.02f, 0}, {length, 0.04f, 2 * W - 0.2f}, palette::White);
+                                 }),
+                                 {0, 0, 0}, {0, 0, 0}, TileMaterial());
   AddMesh(*root, "Line", CachedMesh(name + "_Line", [&](MeshKit& k) {
-    k.Box({0.04f * length, 0.045f, 0}, {0.08f * length, 0.02f, 2 * W - 0.2f}, palette::White);
-  }));
+            k.Box({0.04f * length, 0.045f, 0}, {0.08f * length, 0.02f, 2 * W - 0.2f}, palette::White);
+          }));
   visual->multiplierText = TileSign(*root);
   for (float z : {-W + 0.6f, W - 0.6f}) {
     engine::GameObject* cannon = AddNode(*root, "Confetti", {0.5f * length, 0.1f, z}, {-90, 0, 0});
@@ -103,11 +100,11 @@ engine::GameObject* EndBlocker() {
   engine::GameObject* root = engine::GameObject::Create(kFinishEndBlocker);
   root->SetLayer(kGroundLayer);
   AddMesh(*root, "Blocker", CachedMesh(kFinishEndBlocker, [](MeshKit& k) {
-    k.RoundBox({1, 2.5f, 0}, {2, 5, 2 * W + 1}, 0.2f, palette::Red);
-    for (int i = 0; i < 7; ++i)
-      k.Box({-0.02f, 2.5f, -W + 0.9f + 1.8f * static_cast<float>(i)}, {0.06f, 4.6f, 0.8f}, palette::White);
-    k.Box({1, 5.1f, 0}, {2.2f, 0.25f, 2 * W + 1.2f}, palette::Yellow);
-  }));
+            k.RoundBox({1, 2.5f, 0}, {2, 5, 2 * W + 1}, 0.2f, palette::Red);
+            for (int i = 0; i < 7; ++i)
+              k.Box({-0.02f, 2.5f, -W + 0.9f + 1.8f * static_cast<float>(i)}, {0.06f, 4.6f, 0.8f}, palette::White);
+            k.Box({1, 5.1f, 0}, {2.2f, 0.25f, 2 * W + 1.2f}, palette::Yellow);
+          }));
   AddSolid(*root, "Collider", kGroundLayer, {1, 2.5f, 0}, {2, 5, 2 * W + 1});
   return root;
 }
@@ -116,16 +113,14 @@ engine::GameObject* LimitWall() {
   engine::GameObject* root = engine::GameObject::Create(kLimitWall);
   auto* wall = root->AddComponent<LimitingWall>();
   auto glass = engine::Material::Create(engine::ShaderKind::Transparent, Color(1, 0, 0, 0.3f));
-  wall->meshes.emplace_back(AddMesh(*root, "Glass",
-                                    CachedMesh(kLimitWall,
-                                               [](MeshKit& k) {
-                                                 k.Box({0, 0.95f, 0}, {0.08f, 1.9f, 2.4f}, palette::White);
-                                               }),
+  wall->meshes.emplace_back(AddMesh(*root, "Glass", CachedMesh(kLimitWall, [](MeshKit& k) {
+                                      k.Box({0, 0.95f, 0}, {0.08f, 1.9f, 2.4f}, palette::White);
+                                    }),
                                     {0, 0, 0}, {0, 0, 0}, glass));
   AddMesh(*root, "Frame", CachedMesh("BulletLimitWallFrame", [](MeshKit& k) {
-    k.Box({0, 1.95f, 0}, {0.14f, 0.1f, 2.5f}, palette::White);
-    for (float z : {-1.2f, 1.2f}) k.Box({0, 1.0f, z}, {0.14f, 2.0f, 0.14f}, palette::White);
-  }));
+            k.Box({0, 1.95f, 0}, {0.14f, 0.1f, 2.5f}, palette::White);
+            for (float z : {-1.2f, 1.2f}) k.Box({0, 1.0f, z}, {0.14f, 2.0f, 0.14f}, palette::White);
+          }));
   auto label = [&](const char* name, const std::string& words, const Color& c) {
     engine::GameObject* go = AddNode(*root, name, {-0.08f, 1.6f, 0}, {0, 90, 0});
     auto* text = go->AddComponent<engine::TextMesh>();
@@ -146,13 +141,10 @@ engine::GameObject* LimitWall() {
 engine::GameObject* Road(engine::Transform* parent) {
   engine::GameObject* ground = engine::GameObject::Create("Ground", parent);
   ground->SetLayer(kGroundLayer);
-  auto mesh = CachedMesh(
-      "Road",
-      [](MeshKit& k) {
-        const float band = 1.0f / static_cast<float>(kRoadBands);
-        k.Ground({0, 0, -W}, {3, 0, W}, {0, band * 0.04f}, {1, band * 0.96f});
-      },
-      true);
+  auto mesh = CachedMesh("Road", [](MeshKit& k) {
+    const float band = 1.0f / static_cast<float>(kRoadBands);
+    k.Ground({0, 0, -W}, {3, 0, W}, {0, band * 0.04f}, {1, band * 0.96f});
+  }, true);
   engine::MeshRenderer::AddTo(*ground, mesh, TexturedMaterial(kRoadTexture));
   auto* collider = ground->AddComponent<engine::BoxCollider>();
   collider->SetCenter({1.5f, -0.5f, 0});
@@ -169,9 +161,9 @@ engine::GameObject* EndWall(const char* name, engine::Transform* parent, float f
   engine::GameObject* wall = engine::GameObject::Create(name, parent);
   wall->SetLayer(kGroundLayer);
   AddMesh(*wall, "Mesh", CachedMesh(std::string("Track") + name, [facing](MeshKit& k) {
-    k.Box({facing * 0.5f, 1.5f, 0}, {1, 3, 2 * W + 2}, Color::Hex(0xB9BEC6));
-    k.Box({facing * 0.5f, 3.1f, 0}, {1.1f, 0.2f, 2 * W + 2.1f}, palette::Yellow);
-  }));
+            k.Box({facing * 0.5f, 1.5f, 0}, {1, 3, 2 * W + 2}, Color::Hex(0xB9BEC6));
+            k.Box({facing * 0.5f, 3.1f, 0}, {1.1f, 0.2f, 2 * W + 2.1f}, palette::Yellow);
+          }));
   AddSolid(*wall, "Collider", kGroundLayer, {facing * 0.5f, 1.5f, 0}, {1, 3, 2 * W + 2});
   return wall;
 }
@@ -182,31 +174,29 @@ LevelFinish* FinishGantry(engine::GameObject& trigger) {
   root->SetLayer(0);
   auto* finish = root->AddComponent<LevelFinish>();
   AddMesh(*root, "Posts", CachedMesh("FinishPosts", [](MeshKit& k) {
-    for (float z : {-W - 0.6f, W + 0.6f}) k.Box({0, 3.5f, z}, {0.6f, 7, 0.6f}, palette::White);
-  }));
-  finish->finishRenderer = AddMesh(*root, "Banner",
-                                   CachedMesh("FinishBanner",
-                                              [](MeshKit& k) {
-                                                k.Box({0, 6.6f, 0}, {0.5f, 1.4f, 2 * W + 1.8f}, palette::White);
-                                                for (int row = 0; row < 2; ++row)
-                                                  for (int i = 0; i < 14; ++i)
-                                                    if ((i + row) % 2 == 0)
-                                                      k.Box({-0.26f, 6.25f + 0.7f * static_cast<float>(row),
-                                                             -W - 0.55f + 0.95f * static_cast<float>(i)},
-                                                            {0.04f, 0.68f, 0.93f}, palette::Black);
-                                              }),
+            for (float z : {-W - 0.6f, W + 0.6f}) k.Box({0, 3.5f, z}, {0.6f, 7, 0.6f}, palette::White);
+          }));
+  finish->finishRenderer = AddMesh(*root, "Banner", CachedMesh("FinishBanner", [](MeshKit& k) {
+                                     k.Box({0, 6.6f, 0}, {0.5f, 1.4f, 2 * W + 1.8f}, palette::White);
+                                     for (int row = 0; row < 2; ++row)
+                                       for (int i = 0; i < 14; ++i)
+                                         if ((i + row) % 2 == 0)
+                                           k.Box({-0.26f, 6.25f + 0.7f * static_cast<float>(row),
+                                                  -W - 0.55f + 0.95f * static_cast<float>(i)},
+                                                 {0.04f, 0.68f, 0.93f}, palette::Black);
+                                   }),
                                    {0, 0, 0}, {0, 0, 0}, engine::Material::Create(engine::ShaderKind::Lit));
   engine::GameObject* flags = AddNode(*root, "Flags", {0, 7.3f, 0});
   AddMesh(*flags, "Mesh", CachedMesh("FinishFlags", [](MeshKit& k) {
-    for (float z : {-W - 0.6f, W + 0.6f}) {
-      k.Cylinder({0, 0.8f, z}, 0.05f, 1.6f, palette::DarkMetal, {0, 0, 0}, 6);
-      k.Box({0, 1.3f, z - 0.45f * (z > 0 ? 1 : -1)}, {0.04f, 0.6f, 0.9f}, palette::Red);
-    }
-  }));
+            for (float z : {-W - 0.6f, W + 0.6f}) {
+              k.Cylinder({0, 0.8f, z}, 0.05f, 1.6f, palette::DarkMetal, {0, 0, 0}, 6);
+              k.Box({0, 1.3f, z - 0.45f * (z > 0 ? 1 : -1)}, {0.04f, 0.6f, 0.9f}, palette::Red);
+            }
+          }));
   finish->flagHolder = flags->transform();
   for (int side = 0; side < 2; ++side) {
-    engine::GameObject* c =
-        AddNode(*root, side == 0 ? "ConfettiLeft" : "ConfettiRight", {0, 0.5f, side == 0 ? W : -W}, {-60, 0, 0});
+    engine::GameObject* c = AddNode(*root, side == 0 ? "ConfettiLeft" : "ConfettiRight",
+                                    {0, 0.5f, side == 0 ? W : -W}, {-60, 0, 0});
     engine::ParticleSystem* ps = Confetti(*c, 12);
     ps->main.playOnAwake = true;
     c->SetActive(false);
@@ -219,10 +209,8 @@ void FinisherSettings(LevelFinisherData& data) {
   data.visualPrefab = PrefabRef(kFinishTile);
   data.lastVisualPrefab = PrefabRef(kFinishTileLast);
   data.endBlockerPrefab = PrefabRef(kFinishEndBlocker);
-  data.colorGradient = engine::Gradient({{Color::Hex(0x6BCB77), 0},
-                                         {Color::Hex(0x3EC1D3), 0.25f},
-                                         {Color::Hex(0x4D96FF), 0.5f},
-                                         {Color::Hex(0x9B5DE5), 0.75f},
+  data.colorGradient = engine::Gradient({{Color::Hex(0x6BCB77), 0}, {Color::Hex(0x3EC1D3), 0.25f},
+                                         {Color::Hex(0x4D96FF), 0.5f}, {Color::Hex(0x9B5DE5), 0.75f},
                                          {Color::Hex(0xF15BB5), 1}},
                                         {{1, 0}, {1, 1}});
 }

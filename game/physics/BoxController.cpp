@@ -191,10 +191,8 @@ void BoxController::UpdateRest() {
 void BoxController::AfterFrame() {
   if (!boxVisual) return;
   const engine::Vector3 at = boxVisual->position() + distanceMeterOffset;
-  if (distanceMeter)
-    distanceMeter->transform()->SetPosition(at);
-  else if (distanceMeterText)
-    distanceMeterText->transform()->SetPosition(at);
+  if (distanceMeter) distanceMeter->transform()->SetPosition(at);
+  else if (distanceMeterText) distanceMeterText->transform()->SetPosition(at);
 }
 
 void BoxController::ShowDistanceMeter(bool show) {
@@ -237,10 +235,8 @@ void BoxController::OnBoxStopped() {
   stopped_ = true;
   detached = false;
   LevelController* level = SceneRefs::levelController().get();
-  if (level && distance > level->longestDistanceThrown)
-    level->longestDistanceThrown = distance;
-  else if (distance < 0)
-    FailThrow();
+  if (level && distance > level->longestDistanceThrown) level->longestDistanceThrown = distance;
+  else if (distance < 0) FailThrow();
   GameEvents::boxStopped().Invoke();
   if (level) level->SaveLastThrownDistance();
   engine::StartSequence(this, AfterBoxStoppedRoutine());
@@ -314,10 +310,8 @@ engine::Sequence BoxController::Finish() {
   save->cooldowns.DecreaseTrialWeaponRounds();
   save->multiple_spawnables_reward_count_available = 0;
   if (config.launcher_change_mode) {
-    if (config.launcher_setting != 0)
-      ++save->launcher_slingshot_rounds_passed;
-    else
-      ++save->launcher_crane_rounds_passed;
+    if (config.launcher_setting != 0) ++save->launcher_slingshot_rounds_passed;
+    else ++save->launcher_crane_rounds_passed;
     if (save->launcher_crane_rounds_passed >= config.launcher_crane_rounds ||
         save->launcher_slingshot_rounds_passed >= config.launcher_slingshot_rounds) {
       config.launcher_setting = config.launcher_setting == 0 ? 1 : 0;  // in memory only
@@ -326,10 +320,8 @@ engine::Sequence BoxController::Finish() {
     }
   }
   if (save->cooldowns.trial_weapon_rounds == 0) {
-    if (save->loadout.empty())
-      save->loadout.push_back(save->selectGunAfterTrial);
-    else
-      save->loadout.front() = save->selectGunAfterTrial;
+    if (save->loadout.empty()) save->loadout.push_back(save->selectGunAfterTrial);
+    else save->loadout.front() = save->selectGunAfterTrial;
     save->selectGunAfterTrial = 0;
     save->currentGun = save->loadout.front();
     save->cooldowns.trial_weapon_rounds = -1;

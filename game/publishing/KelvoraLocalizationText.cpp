@@ -11,7 +11,7 @@
 namespace game {
 
 std::string KelvoraLocalizationText::Transform(std::string text, TextTransformation transformation,
-                                               LocalizationLanguage language) {
+                                              LocalizationLanguage language) {
   if (transformation == TextTransformation::ToUpper) return engine::TextCase::ToUpper(text, LanguageCode(language));
   if (transformation == TextTransformation::ToLower) return engine::TextCase::ToLower(text, LanguageCode(language));
   return text;
@@ -57,8 +57,7 @@ std::string KelvoraLocalizationText::NameText(const std::string& prefix, const s
 void KelvoraLocalizationText::Start() { Refresh(); }
 
 void KelvoraLocalizationText::Refresh() {
-  std::string text =
-      Transform(LocalizationManager::GetText(key), textTransformation, LocalizationManager::currentLanguage());
+  std::string text = Transform(LocalizationManager::GetText(key), textTransformation, LocalizationManager::currentLanguage());
   if (!looked_) {
     text_ = gameObject()->GetComponent<engine::Text>();
     looked_ = true;

@@ -66,8 +66,8 @@ void RegisterRounded(const char* name, const Color& top, const Color& bottom, fl
   for (int y = 0; y < kSpriteSize; ++y) {
     const float t = static_cast<float>(y) / (kSpriteSize - 1);  // rows run bottom to top
     const Color c = outline > 0 ? top
-                                : Color(bottom.r + (top.r - bottom.r) * t, bottom.g + (top.g - bottom.g) * t,
-                                        bottom.b + (top.b - bottom.b) * t, 1);
+                                  : Color(bottom.r + (top.r - bottom.r) * t, bottom.g + (top.g - bottom.g) * t,
+                                          bottom.b + (top.b - bottom.b) * t, 1);
     for (int x = 0; x < kSpriteSize; ++x) {
       const float fx = x + 0.5f, fy = y + 0.5f;
       float a = Coverage(fx, fy, 0);
@@ -97,8 +97,7 @@ template <class TCell>
 TCell* BuildCard(const char* name, Vector2 size, float modelLength) {
   RegisterLooks();
   RectTransform* root = UiStyle::Node(name, nullptr, {0.5f, 0.5f}, {0, 0}, size);
-  UiStyle::Picture(UiStyle::Fill("Lip", root, {0, -10}, {0, -10}), UiStyle::kRadiusLarge,
-                   Color(0.05f, 0.1f, 0.25f, 0.25f));
+  UiStyle::Picture(UiStyle::Fill("Lip", root, {0, -10}, {0, -10}), UiStyle::kRadiusLarge, Color(0.05f, 0.1f, 0.25f, 0.25f));
   engine::Image* bg = UiStyle::Picture(UiStyle::Fill("Background", root), kLooks[3].card, Color::White(), true);
   bg->sprite = Card(3);
   engine::Image* glow =
@@ -231,7 +230,9 @@ GameObject* BuildOutOfStock() {
 }
 }  // namespace
 
-Color RarityColor(int rarityIndex) { return kLooks[std::clamp(rarityIndex, 0, 3)].bottom; }
+Color RarityColor(int rarityIndex) {
+  return kLooks[std::clamp(rarityIndex, 0, 3)].bottom;
+}
 
 void GiveRarityLooks(UIGunCell& cell) {
   RegisterLooks();

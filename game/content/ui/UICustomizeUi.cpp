@@ -125,8 +125,8 @@ void CellButtons(RectTransform* root, UICell* cell) {
   cell->_defaultBuyButtonSprite = engine::Sprites::Find("buy_pill");
   cell->inactiveBuyButtonSprite = engine::Sprites::Find("buy_pill_off");
 
-  engine::Button* equip =
-      UiStyle::MakeButton(root, "Equip", "EQUIP", UiStyle::ButtonStyle::Secondary, {0.5f, 0}, {0, 46}, {196, 84});
+  engine::Button* equip = UiStyle::MakeButton(root, "Equip", "EQUIP", UiStyle::ButtonStyle::Secondary, {0.5f, 0},
+                                              {0, 46}, {196, 84});
   if (auto* label = equip->GetComponentInChildren<engine::Text>(true)) label->fontSize = UiStyle::kSmallSize + 4;
   localized_labels::Localize(equip, "equip");
   equip->gameObject()->SetActive(false);
@@ -227,8 +227,8 @@ void BuildBackdrop(RectTransform* root) {
 
 RectTransform* BuildUpperPanel(RectTransform* root, UICustomize* customize) {
   RectTransform* upper = UiStyle::Node("UpperPanel", root, {0.5f, 1}, {0, 0}, {1080, 240}, {0.5f, 1});
-  engine::Button* back =
-      UiStyle::RoundButton(upper, "Close", "icon_arrow_back", UiStyle::ButtonStyle::Light, {0, 1}, {110, -110});
+  engine::Button* back = UiStyle::RoundButton(upper, "Close", "icon_arrow_back", UiStyle::ButtonStyle::Light,
+                                              {0, 1}, {110, -110});
   engine::Ref<UICustomize> ref = customize;
   back->onClick->AddPersistentListener("Exit", [ref] {
     if (ref) ref->Exit();
@@ -340,11 +340,10 @@ RectTransform* BuildLowerPanel(RectTransform* root, UICustomize* customize) {
 void RegisterCustomizeTemplates() {
   engine::Layers::SetName(kPreviewLayer, kPreviewLayerName);
   engine::Prefab::Register("UISkinCell", SkinCell);
-  engine::Prefab::Register("UICharacterCell", [] {
-    return PictureCell<UICharacterCell>("UICharacterCell", &UICharacterCell::characterImageHolder);
-  });
-  engine::Prefab::Register(
-      "UISlingshotCell", [] { return PictureCell<UISlingshotCell>("UISlingshotCell", &UISlingshotCell::imageHolder); });
+  engine::Prefab::Register("UICharacterCell",
+                           [] { return PictureCell<UICharacterCell>("UICharacterCell", &UICharacterCell::characterImageHolder); });
+  engine::Prefab::Register("UISlingshotCell",
+                           [] { return PictureCell<UISlingshotCell>("UISlingshotCell", &UISlingshotCell::imageHolder); });
   engine::Prefab::Register("PreviewBox", PreviewBox);
 }
 

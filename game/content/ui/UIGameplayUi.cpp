@@ -293,11 +293,8 @@ const char* BoxBadgeSprite() {
           [&](Vector2 q) { return P::Mix(UiStyle::Darker(UiStyle::Orange()), UiStyle::Orange(), q.y / 128); });
   const Color cardboard = Color::Hex(0xC98B4F);
   p.Paint([&](Vector2 q) { return P::RoundRect(q, {36, 34}, {92, 90}, 6); }, P::Darker(cardboard, 0.35f));
-  p.Paint(
-      [&](Vector2 q) {
-        return P::RoundRect(q, {40, 38}, {88, 86}, 4);
-      },
-      [&](Vector2 q) { return P::Mix(cardboard, P::Lighter(cardboard, 0.25f), (q.y - 38) / 48); });
+  p.Paint([&](Vector2 q) { return P::RoundRect(q, {40, 38}, {88, 86}, 4); },
+          [&](Vector2 q) { return P::Mix(cardboard, P::Lighter(cardboard, 0.25f), (q.y - 38) / 48); });
   p.Paint([&](Vector2 q) { return P::RoundRect(q, {58, 38}, {70, 86}, 1); }, Color::Hex(0xE8D3A8));  // the tape
   p.Register(kName);
   return kName;
@@ -315,8 +312,7 @@ void BuildBoxIndicator(RectTransform* hud) {
 
 void BuildUpgrades(RectTransform* hud, UIGameplay* gameplay) {
   RectTransform* sheet = UiStyle::Node("UIUpgrades", hud, {0.5f, 0}, {0, -1180}, {980, 1180}, {0.5f, 0});
-  UiStyle::Picture(UiStyle::Node("Shadow", sheet, {0.5f, 0.5f}, {0, -20}, {1040, 1240}), "shadow",
-                   Color(0, 0, 0, 0.3f));
+  UiStyle::Picture(UiStyle::Node("Shadow", sheet, {0.5f, 0.5f}, {0, -20}, {1040, 1240}), "shadow", Color(0, 0, 0, 0.3f));
   UiStyle::Picture(UiStyle::Fill("Card", sheet), UiStyle::kRadiusLarge, UiStyle::Paper(), true);
   localized_labels::Localize(UiStyle::Ribbon(sheet, "UPGRADES", 640, UiStyle::Blue()), "upgrades");
   auto* upgrades = sheet->gameObject()->AddComponent<UIUpgrades>();

@@ -44,7 +44,8 @@ void BuildRows(UIHighscore* panel, RectTransform* card) {
 
   RectTransform* best = reward_ui::Row(card, "Highscore", {0, 50}, {640, 110});
   UiStyle::Picture(best, UiStyle::kRadius, UiStyle::PaperShade());
-  UiStyle::Picture(UiStyle::Node("Trophy", best, {0, 0.5f}, {70, 0}, {80, 80}), "icon_emoji_events", UiStyle::Gold());
+  UiStyle::Picture(UiStyle::Node("Trophy", best, {0, 0.5f}, {70, 0}, {80, 80}), "icon_emoji_events",
+                   UiStyle::Gold());
   localized_labels::Localize(UiStyle::Label(UiStyle::Node("Caption", best, {0, 0.5f}, {130, 0}, {240, 80}, {0, 0.5f}),
                                             "DISTANCE", UiStyle::kSmallSize, UiStyle::InkSoft(), UiStyle::TitleFont(),
                                             false, engine::TextAnchor::MiddleLeft),
@@ -62,8 +63,9 @@ void BuildReward(UIHighscore* panel, RectTransform* card) {
   panel->rewardIcon = reward_ui::GlowIcon(well, "RewardIcon", "coin", {-150, 0}, 150, Color(1, 0.8f, 0.2f, 0.6f));
   screen_motion::Sparkles(static_cast<RectTransform*>(panel->rewardIcon->transform()->parent()), 100, 70);
   screen_motion::ScaleIn(well, 0.55f);
-  panel->rewardValueText = UiStyle::Label(UiStyle::Node("Value", well, {0.5f, 0.5f}, {70, 4}, {320, 150}), "+10",
-                                          UiStyle::kTitleSize * 1.2f, Color::Hex(0xE08A00), UiStyle::TitleFont());
+  panel->rewardValueText =
+      UiStyle::Label(UiStyle::Node("Value", well, {0.5f, 0.5f}, {70, 4}, {320, 150}), "+10", UiStyle::kTitleSize * 1.2f,
+                     Color::Hex(0xE08A00), UiStyle::TitleFont());
 
   RectTransform* banner = UiStyle::Node("MultiplierBanner", well, {1, 1}, {-10, 10}, {220, 110});
   // Dark, so the text in its tile's bright colour reads on it.
@@ -75,8 +77,8 @@ void BuildReward(UIHighscore* panel, RectTransform* card) {
 }
 
 void BuildButtons(UIHighscore* panel, RectTransform* card) {
-  engine::Button* claim = UiStyle::MakeButton(card, "ClaimButton", "CLAIM", Style::Primary, {0.5f, 0}, {0, 170},
-                                              {520, UiStyle::kButtonHeight});
+  engine::Button* claim =
+      UiStyle::MakeButton(card, "ClaimButton", "CLAIM", Style::Primary, {0.5f, 0}, {0, 170}, {520, UiStyle::kButtonHeight});
   localized_labels::Localize(claim, "claim");
   OnClick(claim, "Claim", panel, [](UIHighscore& p) { p.Claim(); });
   panel->claimBtn = claim;

@@ -47,8 +47,8 @@ void BindHide(engine::Button* button, UISkinUnlocked* panel) {
 // front, darker side.
 void ShadedCube(content::MeshKit& k, const Color& c, float radius) {
   k.RoundBox({0, 0, 0}, {1, 1, 1}, radius, UiStyle::Darker(c, 0.3f));
-  k.Box({0, 0.5f, 0}, {0.9f, 0.02f, 0.9f},
-        Color(std::min(1.0f, c.r * 1.15f), std::min(1.0f, c.g * 1.15f), std::min(1.0f, c.b * 1.15f), 1));
+  k.Box({0, 0.5f, 0}, {0.9f, 0.02f, 0.9f}, Color(std::min(1.0f, c.r * 1.15f), std::min(1.0f, c.g * 1.15f),
+                                                  std::min(1.0f, c.b * 1.15f), 1));
   k.Box({0, 0, -0.5f}, {0.9f, 0.9f, 0.02f}, c);
 }
 
@@ -104,9 +104,8 @@ void BuildButtons(UISkinUnlocked* panel, RectTransform* root) {
   panel->watchAdBtn = ad;
 
   RectTransform* noThanks = UiStyle::Node("NoThanksButton", root, {0.5f, 0}, {0, 300}, {420, 100});
-  localized_labels::Localize(
-      UiStyle::Label(noThanks, "NO THANKS", UiStyle::kBodySize, Color(1, 1, 1, 0.85f), UiStyle::TitleFont(), true),
-      "no_thanks");
+  localized_labels::Localize(UiStyle::Label(noThanks, "NO THANKS", UiStyle::kBodySize, Color(1, 1, 1, 0.85f), UiStyle::TitleFont(), true),
+                             "no_thanks");
   UiStyle::Fill("Hit", noThanks)->gameObject()->AddComponent<EmptyUIRect>();
   auto* noThanksButton = noThanks->gameObject()->AddComponent<engine::Button>();
   BindHide(noThanksButton, panel);

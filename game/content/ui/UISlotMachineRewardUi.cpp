@@ -90,7 +90,8 @@ void BuildBox(UISlotMachineReward* panel, RectTransform* preview) {
                    Color::Hex(0xB88650));
   UiStyle::Picture(UiStyle::Node("Hook", rope, {0.5f, 0.5f}, {0, -kRopeLength + 20}, {90, 90}), "ring",
                    Color::Hex(0x8C96A3));
-  GameObject* box = PreviewNode("Box", rope, {0, -kRopeLength - kBoxSide * 0.45f, -kBoxSide}, {-18, 32, 8}, kBoxSide);
+  GameObject* box =
+      PreviewNode("Box", rope, {0, -kRopeLength - kBoxSide * 0.45f, -kBoxSide}, {-18, 32, 8}, kBoxSide);
   auto* renderer = engine::MeshRenderer::AddTo(*box, PlainBox(), content::PropMaterial()->Instantiate());
   panel->boxMeshRenderer = renderer;
   panel->boxMeshFilter = box->GetComponent<engine::MeshFilter>();

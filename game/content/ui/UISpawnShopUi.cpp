@@ -41,10 +41,10 @@ constexpr Vector2 kSheetSize{1040, 820};
 // The obstacle icons the resources name, drawn from the icon font.
 void RegisterObstacleIcons() {
   const UiStyle::NamedIcon icons[] = {{"icon_mine", "crisis_alert"},
-                                      {"icon_conveyor", "double_arrow"},
-                                      {"icon_rocket", "rocket_launch"},
-                                      {"icon_drone", "flight"},
-                                      {"icon_trampoline", "sports_gymnastics"}};
+                         {"icon_conveyor", "double_arrow"},
+                         {"icon_rocket", "rocket_launch"},
+                         {"icon_drone", "flight"},
+                         {"icon_trampoline", "sports_gymnastics"}};
   UiStyle::RegisterIcons(icons, 128);
 }
 
@@ -124,8 +124,8 @@ void BuildSkinBar(UISpawnShop* shop, RectTransform* root) {
                      UiStyle::Paper(), UiStyle::TitleFont(), true, engine::TextAnchor::MiddleLeft),
       "new_box_skin");
   auto* progress = bar->gameObject()->AddComponent<UISkinUnlockProgress>();
-  progress->slicedProgress =
-      UiStyle::ProgressBar(bar, "Bar", {0, 0.5f}, {440, -26}, {520, 54}, UiStyle::Paper(), UiStyle::Purple());
+  progress->slicedProgress = UiStyle::ProgressBar(bar, "Bar", {0, 0.5f}, {440, -26}, {520, 54}, UiStyle::Paper(),
+                                                  UiStyle::Purple());
   progress->percentage = UiStyle::Label(UiStyle::Node("Percent", bar, {1, 0.5f}, {-74, 0}, {130, 80}), "0%",
                                         UiStyle::kBodySize, UiStyle::Paper(), UiStyle::TitleFont());
   shop->unlockProgress = progress;
@@ -160,8 +160,8 @@ void BuildBuildButton(UISpawnShop* shop, RectTransform* sheet) {
                                               {450, UiStyle::kButtonHeight});
   RectTransform* face = static_cast<RectTransform*>(build->transform()->Find("Face"));
   UiStyle::Picture(UiStyle::Node("Hammer", face, {0, 0.5f}, {84, 2}, {100, 100}), "hammer", Color::White());
-  localized_labels::Localize(UiStyle::Label(UiStyle::Fill("Label", face, {130, 0}, {-20, 4}), "BUILD",
-                                            UiStyle::kButtonSize, UiStyle::Paper(), UiStyle::TitleFont(), true),
+  localized_labels::Localize(UiStyle::Label(UiStyle::Fill("Label", face, {130, 0}, {-20, 4}), "BUILD", UiStyle::kButtonSize,
+                                            UiStyle::Paper(), UiStyle::TitleFont(), true),
                              "build");
   auto* interaction = build->gameObject()->AddComponent<ButtonInteraction>();
   interaction->normalSprite = interaction->inactiveSprite = engine::Sprites::Find(UiStyle::kPill);
@@ -199,8 +199,7 @@ void BuildSheet(UISpawnShop* shop, RectTransform* root) {
   BuildBuildButton(shop, sheet);
   BuildAdBuildButton(shop, sheet);
 
-  engine::Button* exit =
-      UiStyle::RoundButton(sheet, "ExitButton", "icon_close", Style::Danger, {1, 1}, {-30, -30}, 120);
+  engine::Button* exit = UiStyle::RoundButton(sheet, "ExitButton", "icon_close", Style::Danger, {1, 1}, {-30, -30}, 120);
   engine::Ref<UISpawnShop> ref = shop;
   exit->onClick->AddPersistentListener("Exit", [ref] {
     if (ref) ref->Exit();

@@ -41,8 +41,8 @@ void BuildUpper(RectTransform* root, UIWeaponSelection* screen) {
   screen->previewBackground = UiStyle::Picture(card, UiStyle::kRadiusLarge, GunCellsUi::RarityColor(0), true);
   UiStyle::Picture(UiStyle::Fill("Gloss", card, {16, kUpperHeight * 0.55f}, {-16, -16}), UiStyle::kRadiusLarge,
                    Color(1, 1, 1, 0.14f));
-  screen->glow =
-      UiStyle::Picture(UiStyle::Node("Glow", card, {0.5f, 0.5f}, {0, 10}, {820, 420}), "glow", Color(1, 1, 1, 0.5f));
+  screen->glow = UiStyle::Picture(UiStyle::Node("Glow", card, {0.5f, 0.5f}, {0, 10}, {820, 420}), "glow",
+                                  Color(1, 1, 1, 0.5f));
   screen->shadowCatcher = GunCellsUi::ShadowCatcher(card, {0, -120}, 520);
   screen->weaponHolder = GunCellsUi::ModelHolder(card, {0, 0}, 560);
   screen->nameText =

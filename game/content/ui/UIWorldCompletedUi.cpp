@@ -25,10 +25,10 @@ using Style = UiStyle::ButtonStyle;
 
 // The world badges the world table names, drawn from the icon font.
 void RegisterWorldIcons() {
-  const UiStyle::NamedIcon icons[] = {{"icon_world_meadow", "grass"},       {"icon_world_desert", "wb_sunny"},
-                                      {"icon_world_snow", "ac_unit"},       {"icon_world_beach", "beach_access"},
-                                      {"icon_world_forest", "forest"},      {"icon_world_canyon", "landscape"},
-                                      {"icon_world_city", "location_city"}, {"icon_world_sunset", "wb_twilight"}};
+  const UiStyle::NamedIcon icons[] = {{"icon_world_meadow", "grass"},         {"icon_world_desert", "wb_sunny"},
+                        {"icon_world_snow", "ac_unit"},         {"icon_world_beach", "beach_access"},
+                        {"icon_world_forest", "forest"},        {"icon_world_canyon", "landscape"},
+                        {"icon_world_city", "location_city"},   {"icon_world_sunset", "wb_twilight"}};
   UiStyle::RegisterIcons(icons, 160);
 }
 

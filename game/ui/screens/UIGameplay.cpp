@@ -164,10 +164,8 @@ void UIGameplay::ActivateTrialWeapon(GunType type) {
     save->selectGunAfterTrial = save->loadout.empty() ? save->currentGun : save->loadout.front();
     cell->Setup(type);
     BindLoadoutTouch(cell);
-    if (save->loadout.empty())
-      save->loadout.push_back(static_cast<int>(type));
-    else
-      save->loadout.front() = static_cast<int>(type);
+    if (save->loadout.empty()) save->loadout.push_back(static_cast<int>(type));
+    else save->loadout.front() = static_cast<int>(type);
     save->cooldowns.trial_weapon_rounds = 1;
     save->trialWeaponId = static_cast<int>(type);
     cell->Select();
@@ -262,8 +260,7 @@ void UIGameplay::OnLevelCompleted() {
 void UIGameplay::OnFirstInput() {
   if (menu) engine::tween::Fade(*menu, 0.0f, 0.25f);
   SetTopButtons(true, false);
-  for (engine::RectTransform* b :
-       {inventoryBtn.get(), customizeBtn.get(), weaponShopBtn.get(), trialWeaponButton.get()})
+  for (engine::RectTransform* b : {inventoryBtn.get(), customizeBtn.get(), weaponShopBtn.get(), trialWeaponButton.get()})
     ToggleButton(b, false, 0);
 }
 
@@ -276,9 +273,12 @@ void UIGameplay::ToggleButton(engine::RectTransform* button, bool show, float de
   }
   if (!button->gameObject()->activeSelf()) return;
   engine::Ref<engine::GameObject> go = button->gameObject();
-  engine::tween::AnchorPosX(*button, kSideButtonAwayX, 0.2f).SetEase(Ease::InBack).SetDelay(delay).OnComplete([go] {
-    if (go) go->SetActive(false);
-  });
+  engine::tween::AnchorPosX(*button, kSideButtonAwayX, 0.2f)
+      .SetEase(Ease::InBack)
+      .SetDelay(delay)
+      .OnComplete([go] {
+        if (go) go->SetActive(false);
+      });
 }
 
 void UIGameplay::ShowGunsList(bool show) {

@@ -18,17 +18,11 @@ namespace game {
 
 int UIGunCell::RarityIndex(Rarity rarity) {
   switch (rarity) {
-    case Rarity::Invalid:
-      engine::Log::Error("Gun rarity not set.");
-      return -1;
-    case Rarity::Uncommon:
-      return 0;
-    case Rarity::Rare:
-      return 1;
-    case Rarity::Epic:
-      return 2;
-    case Rarity::Special:
-      return -1;
+    case Rarity::Invalid: engine::Log::Error("Gun rarity not set."); return -1;
+    case Rarity::Uncommon: return 0;
+    case Rarity::Rare: return 1;
+    case Rarity::Epic: return 2;
+    case Rarity::Special: return -1;
   }
   return -1;
 }

@@ -230,13 +230,11 @@ void UIHighscore::FlyCoins(int amount) {
     return;
   }
   engine::Ref<UICurrency> c = counter;
-  FlyingCurrency::FlyRectToRect(
-      resources->flyingCoin.get(), amount, static_cast<engine::RectTransform*>(rewardIcon->transform()),
-      counter->Icon(),
-      [c](int n) {
-        if (c) c->Add(n);
-      },
-      done, 0, kMaxCoinIcons, -1);
+  FlyingCurrency::FlyRectToRect(resources->flyingCoin.get(), amount, static_cast<engine::RectTransform*>(rewardIcon->transform()), counter->Icon(),
+                                [c](int n) {
+                                  if (c) c->Add(n);
+                                },
+                                done, 0, kMaxCoinIcons, -1);
 }
 
 void UIHighscore::OnClaimFlightDone() { Hide(); }

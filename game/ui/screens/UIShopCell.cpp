@@ -117,9 +117,13 @@ void UIShopCell::FloatNotEnoughCoins() {
   text->gameObject()->SetActive(true);
   rect->SetAnchoredPosition(notEnoughCoinsStart);
   engine::Ref<engine::GameObject> go = text->gameObject();
-  engine::tween::AnchorPosY(*rect, 150, 1.5f).SetRelative().SetEase(Ease::OutSine).SetUpdate(true).OnComplete([go] {
-    if (go) go->SetActive(false);
-  });
+  engine::tween::AnchorPosY(*rect, 150, 1.5f)
+      .SetRelative()
+      .SetEase(Ease::OutSine)
+      .SetUpdate(true)
+      .OnComplete([go] {
+        if (go) go->SetActive(false);
+      });
   text->color.a = 1;
   engine::tween::Fade(*text, 0.0f, 1.4f).SetEase(Ease::Linear).SetUpdate(true);
 }

@@ -48,8 +48,7 @@ void UISkinUnlocked::ShowSkin() {
   const SkinInfo& skin = resources->boxSkins[static_cast<size_t>(skinIndex)];
   if (boxMeshFilter && boxMeshRenderer) {
     UIPreviewModel::DressPlainBox(skinIndex, *boxMeshFilter, *boxMeshRenderer);
-    if (const engine::Prefab* look = skin.throwable.get())
-      UIPreviewModel::BorrowLook(*look, *boxMeshFilter, *boxMeshRenderer);
+    if (const engine::Prefab* look = skin.throwable.get()) UIPreviewModel::BorrowLook(*look, *boxMeshFilter, *boxMeshRenderer);
   }
   struct Look {
     Rarity rarity;

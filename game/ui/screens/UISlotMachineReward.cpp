@@ -41,9 +41,7 @@ void UISlotMachineReward::SpinAgain() {
   if (UIController* ui = SceneRefs::uiController().get()) ui->Hide(PanelType::SlotMachineUnlock);
   if (spinAgainButton) spinAgainButton->Hide();
   spunAgain = true;
-  tw::DelayedCall(
-      kAfterHide, [] { GameEvents::lastMultiplierReached().Invoke(); }, true)
-      .SetTarget(this);
+  tw::DelayedCall(kAfterHide, [] { GameEvents::lastMultiplierReached().Invoke(); }, true).SetTarget(this);
 }
 
 void UISlotMachineReward::ClaimButton() {
@@ -53,20 +51,16 @@ void UISlotMachineReward::ClaimButton() {
     if (ui) ui->ShowGameplay(true);
     return;
   }
-  tw::DelayedCall(
-      kAfterHide,
-      [] {
-        LevelController* level = SceneRefs::levelController().get();
-        if (BoxController* launcher = level ? level->BoxController() : nullptr)
-          engine::StartSequence(level, launcher->Finish());
-      },
-      true)
-      .SetTarget(this);
+  tw::DelayedCall(kAfterHide, [] {
+    LevelController* level = SceneRefs::levelController().get();
+    if (BoxController* launcher = level ? level->BoxController() : nullptr)
+      engine::StartSequence(level, launcher->Finish());
+  }, true).SetTarget(this);
 }
 
 void UISlotMachineReward::HideAllPreviews() {
-  for (engine::GameObject* go :
-       {boxSkinHolder.get(), coinHolder ? coinHolder->gameObject() : nullptr, gunHolder.get(), characterHolder.get()})
+  for (engine::GameObject* go : {boxSkinHolder.get(), coinHolder ? coinHolder->gameObject() : nullptr,
+                                 gunHolder.get(), characterHolder.get()})
     if (go) go->SetActive(false);
 }
 
@@ -85,23 +79,18 @@ void UISlotMachineReward::SetupCoins(int amount) {
   PlayRevealAnimation();
   if (SaveData* save = GameManager::saveData()) save->AddCoins(amount);
   engine::Ref<engine::RectTransform> from = coinHolder;
-  tw::DelayedCall(
-      0.25f,
-      [from, amount] {
-        GameResources* resources = SceneRefs::gameResources().get();
-        UICurrencies* currencies = SceneRefs::uiCurrencies().get();
-        UICurrency* counter = currencies ? currencies->GetCurrency(CurrencyType::Coins) : nullptr;
-        if (!resources || !counter || !from) return;
-        engine::Ref<UICurrency> c = counter;
-        FlyingCurrency::FlyRectToRect(
-            resources->flyingCoin.get(), amount, from.get(), counter->Icon(),
-            [c](int n) {
-              if (c) c->Add(n);
-            },
-            nullptr, 0.1f, 100, -1);
-      },
-      true)
-      .SetTarget(this);
+  tw::DelayedCall(0.25f, [from, amount] {
+    GameResources* resources = SceneRefs::gameResources().get();
+    UICurrencies* currencies = SceneRefs::uiCurrencies().get();
+    UICurrency* counter = currencies ? currencies->GetCurrency(CurrencyType::Coins) : nullptr;
+    if (!resources || !counter || !from) return;
+    engine::Ref<UICurrency> c = counter;
+    FlyingCurrency::FlyRectToRect(resources->flyingCoin.get(), amount, from.get(), counter->Icon(),
+                                  [c](int n) {
+                                    if (c) c->Add(n);
+                                  },
+                                  nullptr, 0.1f, 100, -1);
+  }, true).SetTarget(this);
 }
 
 void UISlotMachineReward::SetupBoxSkin(int skinIndex, bool forced) {
@@ -166,17 +155,10 @@ void UISlotMachineReward::SetRarity(Rarity rarity) {
   const char* key = nullptr;
   const engine::Sprite* sprite = nullptr;
   switch (rarity) {
-    case Rarity::Uncommon:
-      key = "uncommon", sprite = uncommonBgSprite;
-      break;
-    case Rarity::Rare:
-      key = "rare", sprite = rareBgSprite;
-      break;
-    case Rarity::Epic:
-      key = "epic", sprite = epicBgSprite;
-      break;
-    default:
-      return;
+    case Rarity::Uncommon: key = "uncommon", sprite = uncommonBgSprite; break;
+    case Rarity::Rare: key = "rare", sprite = rareBgSprite; break;
+    case Rarity::Epic: key = "epic", sprite = epicBgSprite; break;
+    default: return;
   }
   if (rarityText) rarityText->text = KelvoraLocalizationText::Upper(key);
   if (backgroundImage) backgroundImage->sprite = sprite;
@@ -196,7 +178,8 @@ void UISlotMachineReward::PlayRopeAnimation() {
   ropeHolder->SetLocalRotation(engine::IdentityQuaternion());
   engine::Ref<engine::Transform> rope = ropeHolder;
   tw::LocalMoveY(*ropeHolder, 955, 0.35f).SetDelay(0.25f).SetEase(tw::Ease::OutBack).OnComplete([rope] {
-    if (rope) tw::LocalRotate(*rope, {0, 5, 0}, 1.5f).SetEase(tw::Ease::InOutQuad).SetLoops(-1, tw::LoopType::Yoyo);
+    if (rope)
+      tw::LocalRotate(*rope, {0, 5, 0}, 1.5f).SetEase(tw::Ease::InOutQuad).SetLoops(-1, tw::LoopType::Yoyo);
   });
 }
 

@@ -40,8 +40,7 @@ void UISpawnCell::BindButton() {
   grayscaleMat = grayscaleMat ? std::make_shared<engine::Material>(*grayscaleMat)
                               : engine::Material::Create(engine::ShaderKind::Unlit);
   effectAmountId = engine::Shader::PropertyToID(kEffectAmount);
-  for (engine::Image* image : gameObject()->GetComponentsInChildren<engine::Image>(true))
-    image->material = grayscaleMat;
+  for (engine::Image* image : gameObject()->GetComponentsInChildren<engine::Image>(true)) image->material = grayscaleMat;
 }
 
 bool UISpawnCell::Setup(SpawnableType spawnableType, bool free) {

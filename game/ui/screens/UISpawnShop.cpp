@@ -84,14 +84,11 @@ void PlaySound(SoundEffect* Sounds::*which) {
 int ExtraCopies(SpawnableType type, int current) {
   switch (type) {
     case SpawnableType::Conveyor:
-    case SpawnableType::Rocket:
-      return 2;
+    case SpawnableType::Rocket: return 2;
     case SpawnableType::Mine:
     case SpawnableType::Drone:
-    case SpawnableType::Trampoline:
-      return 3;
-    default:
-      return current;
+    case SpawnableType::Trampoline: return 3;
+    default: return current;
   }
 }
 
@@ -324,8 +321,7 @@ void UISpawnShop::ShowPreview(const engine::Prefab* spawnable) {
   engine::GameObject* temporary =
       engine::Instantiate(*spawnable, Vector3(holderPosition.x, 0, 0), engine::IdentityQuaternion(), nullptr);
   if (!temporary) return;
-  engine::Transform* hologram =
-      temporary->transform()->childCount() > 0 ? temporary->transform()->GetChild(0) : nullptr;
+  engine::Transform* hologram = temporary->transform()->childCount() > 0 ? temporary->transform()->GetChild(0) : nullptr;
   if (hologram) hologram->SetParent(holder.get(), true);
   engine::Destroy(temporary);
   if (!hologram) return;
@@ -425,8 +421,8 @@ Spawnable* UISpawnShop::SpawnAt(const Vector3& position, bool save) {
   const engine::Prefab* prefab = selectedCell ? selectedCell->GetSpawnObject() : nullptr;
   if (!prefab) return nullptr;
   LevelController* level = SceneRefs::levelController().get();
-  engine::GameObject* copy = engine::Instantiate(*prefab, position, engine::IdentityQuaternion(),
-                                                 level ? level->spawnablesHolder.get() : nullptr);
+  engine::GameObject* copy =
+      engine::Instantiate(*prefab, position, engine::IdentityQuaternion(), level ? level->spawnablesHolder.get() : nullptr);
   TransformExtensions::DestroyChildren(holder.get());
   if (!copy) return nullptr;
   TransformExtensions::SetLayerRecursively(copy, kBuiltLayer);
@@ -453,12 +449,9 @@ void UISpawnShop::PlayPlaceEffects(Spawnable* spawnable) {
         ps->Play();
       }
       engine::Ref<engine::GameObject> doomed = effect;
-      tw::DelayedCall(
-          kEffectLifetime,
-          [doomed] {
-            if (doomed) engine::Destroy(doomed.get());
-          },
-          true);
+      tw::DelayedCall(kEffectLifetime, [doomed] {
+        if (doomed) engine::Destroy(doomed.get());
+      }, true);
     }
   }
   engine::Transform* t = spawnable->transform();
@@ -586,10 +579,8 @@ void UISpawnShop::Exit() {
   HideAdHammersButton();
   // Hammers already paid always buy their obstacle, even when their icons are late.
   OnHammersArrived();
-  if (holder)
-    engine::Destroy(holder->gameObject());
-  else
-    engine::Log::Info("Holder doesnt exist, what did you do?");
+  if (holder) engine::Destroy(holder->gameObject());
+  else engine::Log::Info("Holder doesnt exist, what did you do?");
   holder = nullptr;
   for (const engine::Ref<Spawnable>& s : overlapping)
     if (s) s->HideIntersect();

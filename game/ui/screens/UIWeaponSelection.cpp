@@ -47,8 +47,9 @@ Rarity RarityOf(GunType type) {
 
 std::vector<GunType> UIWeaponSelection::GunsSortedByRarity(const std::vector<GunType>& types) {
   std::vector<GunType> sorted = types;
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](GunType a, GunType b) { return static_cast<int>(RarityOf(a)) < static_cast<int>(RarityOf(b)); });
+  std::stable_sort(sorted.begin(), sorted.end(), [](GunType a, GunType b) {
+    return static_cast<int>(RarityOf(a)) < static_cast<int>(RarityOf(b));
+  });
   return sorted;
 }
 

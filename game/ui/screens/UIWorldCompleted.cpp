@@ -82,13 +82,12 @@ void UIWorldCompleted::SetupTransfer() {
 }
 
 int UIWorldCompleted::CoinsForHammers(int hammerCount) {
-  return static_cast<int>(
-      std::ceil(Kelvora::remoteConfig().hammers_to_coins_multiplier * static_cast<float>(hammerCount)));
+  return static_cast<int>(std::ceil(Kelvora::remoteConfig().hammers_to_coins_multiplier *
+                                    static_cast<float>(hammerCount)));
 }
 
 void UIWorldCompleted::CalculateTransfer(int hammerCount, bool final) {
-  if (!final)
-    transferredCoins += CoinsForHammers(hammerCount);
+  if (!final) transferredCoins += CoinsForHammers(hammerCount);
   else if (convertingHammers_ > 0) {
     PayConversion();
     FlyCoins(CoinsForHammers(hammerCount));
