@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace engine {
 
@@ -18,6 +19,10 @@ std::filesystem::path XdgBase(const char* variable, const char* underHome) {
   if (const char* xdg = std::getenv(variable); xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return xdg;
   if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / underHome;
   return {};
+}
+
+std::string TooLarge() {
+  return "larger than " + std::to_string(AtomicFile::kMaxReadBytes / (1024 * 1024)) + " MB";
 }
 
 }  // namespace
@@ -85,13 +90,32 @@ bool AtomicFile::Read(const std::filesystem::path& path, std::string& out) {
 }
 
 bool AtomicFile::Read(const std::filesystem::path& path, std::string& out, std::string& reason) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so a FIFO put in a file's place opens at once (and is then
+  // refused) instead of waiting for a writer that never comes.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     reason = std::strerror(errno);
     return false;
   }
-  // A folder opens but fails its first read, so it is not mistaken for an empty file.
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    reason = std::strerror(errno);
+    ::close(fd);
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    // A device (a link to /dev/zero never ends), a FIFO or a socket is no saved file.
+    reason = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file";
+    ::close(fd);
+    return false;
+  }
+  if (static_cast<unsigned long long>(st.st_size) > kMaxReadBytes) {
+    reason = TooLarge();
+    ::close(fd);
+    return false;
+  }
   std::string text;
+  text.reserve(static_cast<size_t>(st.st_size));
   char buffer[16384];
   for (;;) {
     ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -99,6 +123,12 @@ bool AtomicFile::Read(const std::filesystem::path& path, std::string& out, std::
     if (n < 0) {
       if (errno == EINTR) continue;
       reason = std::strerror(errno);
+      ::close(fd);
+      return false;
+    }
+    // The file may grow while it is read.
+    if (text.size() + static_cast<size_t>(n) > kMaxReadBytes) {
+      reason = TooLarge();
       ::close(fd);
       return false;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -20,7 +21,13 @@ class DataFolder {
 // temporary file beside it, fsync, rename. `mode` is the permission of a newly created file.
 class AtomicFile {
  public:
+  // The largest file Read takes: twice the largest configuration answer the
+  // server may send, hundreds of times any save, settings or journal file.
+  static constexpr size_t kMaxReadBytes = 8 * 1024 * 1024;
   static bool Write(const std::filesystem::path& path, const std::string& contents, unsigned mode = 0644);
+  // Reads a regular file whole. A folder, device, FIFO or socket (also behind a
+  // link) is refused without blocking, and so is a file over kMaxReadBytes:
+  // readers treat either like a damaged file.
   static bool Read(const std::filesystem::path& path, std::string& out);
   // As above; on failure `reason` says why ("Is a directory", "Permission denied").
   static bool Read(const std::filesystem::path& path, std::string& out, std::string& reason);

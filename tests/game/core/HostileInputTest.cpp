@@ -105,7 +105,7 @@ TEST(HostileInput, HugeRemoteSizesAreClampedAndTheLevelStillBuilds) {
   EXPECT_EQ(config.loadout_size, ValueLimits::kMaxLoadoutSize);
   EXPECT_EQ(config.level_completed_claim_x, ValueLimits::kMaxClaimMultiplier);
   EXPECT_FLOAT_EQ(config.distanceToCoinRatio, ValueLimits::kMaxRatio);
-  EXPECT_TRUE(logs.Contains("Remote value special_level_length = 2147483647 is outside 0..1000; 1000 is used"));
+  EXPECT_TRUE(logs.Contains("Remote value special_level_length = 2147483647 is outside 10..1000; 1000 is used"));
 
   // An ordinary world on the hostile table, then a special level.
   Reload(h);
@@ -115,7 +115,8 @@ TEST(HostileInput, HugeRemoteSizesAreClampedAndTheLevelStillBuilds) {
   ASSERT_EQ(worlds.size(), 2u);
   EXPECT_FLOAT_EQ(worlds[0].length, static_cast<float>(ValueLimits::kMaxLevelLength));
   EXPECT_EQ(worlds[0].boxHp, ValueLimits::kMaxBoxHp);
-  EXPECT_FLOAT_EQ(worlds[1].length, 0);
+  EXPECT_FLOAT_EQ(worlds[1].length, static_cast<float>(ValueLimits::kMinLevelLength));
+  EXPECT_EQ(worlds[1].boxHp, ValueLimits::kMinBoxHp);
   LevelController* level = SceneRefs::levelController().get();
   ASSERT_NE(level, nullptr);
   // The track plus the run-up and the finish area.
