@@ -128,6 +128,20 @@ bool BotScreens::OnSkinUnlocked(UISkinUnlocked& screen, BotFinger& finger) {
   return finger.Tap(ButtonOf(screen.okBtn.get())) || finger.Tap(ButtonOf(screen.noThanksBtn.get()));
 }
 
+int BotScreens::Usefulness(SpawnableType type) {
+  // How far each sends on a box that reaches it slowly, as the box does where the
+  // last throw stopped: the rocket tows it a long way, the mine throws it well
+  // clear, the trampoline and the drone less, and the belt barely past its end.
+  switch (type) {
+    case SpawnableType::Rocket: return 5;
+    case SpawnableType::Mine: return 4;
+    case SpawnableType::Trampoline: return 3;
+    case SpawnableType::Drone: return 2;
+    case SpawnableType::Conveyor: return 1;
+    default: return 0;
+  }
+}
+
 UISpawnCell* BotScreens::BestOffer(UISpawnShop& screen) const {
   SaveData* save = GameManager::saveData();
   UISpawnCell* best = nullptr;
@@ -136,7 +150,7 @@ UISpawnCell* BotScreens::BestOffer(UISpawnShop& screen) const {
     if (!save || !save->HasEnoughHammers(cell->GetPrice())) continue;
     bool tried = false;
     for (const engine::Ref<UISpawnCell>& b : tried_) tried = tried || b.get() == cell.get();
-    if (!tried && (!best || cell->GetPrice() > best->GetPrice())) best = cell.get();
+    if (!tried && (!best || Usefulness(cell->type) > Usefulness(best->type))) best = cell.get();
   }
   return best;
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/physics/SpawnableType.h"
 
 namespace engine {
 class Button;
@@ -21,9 +22,9 @@ class UIWorldCompleted;
 class WatchAdButton;
 
 // What the bot taps on the screens between throws: CLAIM on the rewards, NEXT once
-// the hammers are converted, the best affordable obstacle that fits then BUILD
-// (else X), ACCEPT on the privacy popup, and with `takeAds` every rewarded-ad
-// offer first. It can also leave the level through the pause screen's RESTART.
+// the hammers are converted, the most useful affordable obstacle then BUILD,
+// trying the others where one has no room (else X), ACCEPT on the privacy popup,
+// and with `takeAds` every rewarded-ad offer first. It can also leave the level through the pause screen's RESTART.
 class BotScreens {
  public:
   static constexpr float kReadTime = 0.4f;  // unscaled seconds a screen is looked at before a tap
@@ -49,7 +50,9 @@ class BotScreens {
   bool OnSpawnShop(UISpawnShop& screen, BotFinger& finger);
   bool OnPause(UIPanel& screen, BotFinger& finger);
   bool CloseAny(UIPanel& screen, BotFinger& finger);
+  // The affordable offer not yet tried that helps the next throw most.
   UISpawnCell* BestOffer(UISpawnShop& screen) const;
+  static int Usefulness(SpawnableType type);
   bool TapAd(WatchAdButton* ad, BotFinger& finger);
   // The privacy popup of a first start, over any scene: ACCEPT.
   bool AcceptConsent(BotFinger& finger);
