@@ -122,17 +122,20 @@ void Unlocalised(std::set<std::string>& faults) {
   for (auto* t : engine::FindObjectsOfType<engine::TextMesh>(true)) judge(*t, t->text);
 }
 
-// Every word a player reads, on every screen and on the signs along the track,
-// comes from the localisation table with a text in each language: the labels
-// the scenes build and those the screens fill while they run (counts, names).
+// Every word a player reads, on the loading screen, on every screen of the game
+// and on the signs along the track, comes from the localisation table with a
+// text in each language: the labels the scenes build and those the screens fill
+// while they run (counts, names).
 TEST(LocalizedScreens, EveryTextAPlayerReadsComesFromTheTable) {
   for (const char* language : {"German", "Japanese"}) {
     SCOPED_TRACE(language);
     GameHarness h;
     engine::SystemInfo::Instance().Configure(h.dataDir(), language);
+    std::set<std::string> faults;
+    h.Step(2);
+    Unlocalised(faults);  // the loading screen
     ASSERT_GE(h.StepUntilPlaying(), 0);
     h.Step(30);
-    std::set<std::string> faults;
     Unlocalised(faults);
     UIController* ui = SceneRefs::uiController().get();
     for (PanelType type : {PanelType::Highscore, PanelType::WorldCompleted, PanelType::Pause, PanelType::Settings,
