@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AssetPath.h"
 #include "engine/render/Gizmos.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Font.h"
@@ -26,6 +27,15 @@ int main(int argc, char** argv) {
     return ok ? 0 : app::CommandLine::kUsageErrorStatus;
   }
 
+  // Without its tables and sounds the game would play on empty.
+  for (const char* asset : {"data/WorldData.json", "config/GameConfig_1.0.json", "audio/sounds.txt"}) {
+    if (!engine::AssetPath::Find(asset).empty()) continue;
+    std::fprintf(stderr,
+                 "boxfling: the game's data is missing (no %s). Looked in %s.\n"
+                 "Reinstall the game, or set BOXFLING_ASSET_DIR to its data folder.\n",
+                 asset, engine::AssetPath::WhereLooked().c_str());
+    return 1;
+  }
   // Every text would be empty: say which fonts to install rather than show blank screens.
   if (!engine::Font::Default()->usable()) {
     std::fputs(
