@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AssetPath.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/render/Gizmos.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Font.h"
@@ -43,6 +44,13 @@ int main(int argc, char** argv) {
         "fonts-droid-fallback and fonts-material-design-icons-iconfont, or put the font files in a folder\n"
         "fontconfig reads (such as ~/.local/share/fonts).\n",
         stderr);
+    return 1;
+  }
+
+  if (flags.dataDir.empty() && engine::DataFolder::Default().empty()) {
+    std::fputs("boxfling: there is no home folder (HOME is unset) to keep the saved game in.\n"
+               "Pass --data-dir DIR with a folder of your own.\n",
+               stderr);
     return 1;
   }
 

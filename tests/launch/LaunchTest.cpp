@@ -86,6 +86,21 @@ TEST(Launch, WithNoFontAtAllTheGameStopsWithOneClearError) {
   EXPECT_EQ(run.output.find("ran "), std::string::npos) << "the game ran on: " << run.output;
 }
 
+TEST(Launch, WithoutAHomeTheGameAsksForADataFolderUnlessTheSessionHasAPrivateOne) {
+  TempDir dir;
+  const Outcome refused = RunGame("-u HOME -u XDG_DATA_HOME -u XDG_RUNTIME_DIR", "--headless --frames 2 --mute");
+  EXPECT_EQ(refused.status, 1) << refused.output;
+  EXPECT_NE(refused.output.find("Pass --data-dir DIR"), std::string::npos) << refused.output;
+  EXPECT_EQ(refused.output.find("ran "), std::string::npos) << refused.output;
+
+  const std::filesystem::path runtime = dir.path() / "run";
+  std::filesystem::create_directories(runtime);
+  const Outcome played = RunGame("-u HOME -u XDG_DATA_HOME XDG_RUNTIME_DIR='" + runtime.string() + "'",
+                                 "--headless --frames 2 --mute");
+  EXPECT_EQ(played.status, 0) << played.output;
+  EXPECT_TRUE(std::filesystem::exists(runtime / "boxfling" / "device_id")) << played.output;
+}
+
 TEST(Launch, WithItsDataGoneTheGameNamesWhereItLookedAndStops) {
   TempDir dir;
   // A copy of the executable away from any build tree or installation.
