@@ -14,9 +14,11 @@ namespace engine {
 namespace {
 
 // An XDG base folder: the variable when it holds an absolute path (the rules say
-// a relative one is ignored), else its default under $HOME; empty when neither.
+// a relative one is ignored), else its default under $HOME (none when
+// `underHome` is null); empty when neither.
 std::filesystem::path XdgBase(const char* variable, const char* underHome) {
   if (const char* xdg = std::getenv(variable); xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return xdg;
+  if (!underHome) return {};
   if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / underHome;
   return {};
 }
@@ -29,12 +31,27 @@ std::string TooLarge() {
 
 std::filesystem::path DataFolder::Default() {
   std::filesystem::path base = XdgBase("XDG_DATA_HOME", ".local/share");
-  return (base.empty() ? std::filesystem::temp_directory_path() : base) / "boxfling";
+  // Without a home the session's private runtime folder, never a shared one
+  // such as /tmp, where anyone could have made the folder first.
+  if (base.empty()) base = XdgBase("XDG_RUNTIME_DIR", nullptr);
+  return base.empty() ? base : base / "boxfling";
+}
+
+std::filesystem::path DataFolder::StateDefault() {
+  std::filesystem::path base = XdgBase("XDG_STATE_HOME", ".local/state");
+  return base.empty() ? base : base / "boxfling";
 }
 
 std::filesystem::path DataFolder::ConfigDefault() {
   std::filesystem::path base = XdgBase("XDG_CONFIG_HOME", ".config");
   return base.empty() ? base : base / "boxfling";
+}
+
+std::filesystem::path DataFolder::MakePrivateTemporary() {
+  std::string name = (std::filesystem::temp_directory_path() / "boxfling-XXXXXX").string();
+  // mkdtemp makes a new folder of its own, 0700.
+  if (!::mkdtemp(name.data())) return {};
+  return name;
 }
 
 bool DataFolder::Ensure(const std::filesystem::path& dir) {
