@@ -33,6 +33,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), hooks_(
   if (options_.dataDir.empty()) options_.dataDir = DataFolder::Default();
   if (options_.configDir.empty()) options_.configDir = DataFolder::ConfigDefault();
   DataFolder::Ensure(options_.dataDir);
+  DataFolder::RemoveStaleTemporaries(options_.dataDir);
   Application::state().dataPath = options_.dataDir.string();
   preferences_ = std::make_unique<Preferences>(options_.dataDir);
   context_->SetService<Preferences>(preferences_.get());
