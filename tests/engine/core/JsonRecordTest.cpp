@@ -227,4 +227,23 @@ TEST(JsonRecordTest, MemberLookupFollowsDuplicatesErasesAndCopies) {
   }
 }
 
+// The parser refuses half of a surrogate pair; the text is then read with
+// U+FFFD in its place, and nothing else of it changes.
+TEST(JsonRecordTest, ALoneSurrogateEscapeReadsAsTheReplacementCharacter) {
+  const std::string text =
+      R"({"high":"x\ud800y","low":"\uDC00","pair":"\ud83d\ude00","escaped":"\\ud800","twice":"\ud800\ud800",)"
+      R"("end":"\udbff","n":2})";
+  const json::Json j = json::Parse(text);
+  ASSERT_TRUE(j.is_object());
+  const std::string replacement = "\xEF\xBF\xBD";
+  EXPECT_EQ(j["high"], "x" + replacement + "y");
+  EXPECT_EQ(j["low"], replacement);
+  EXPECT_EQ(j["pair"], "\xF0\x9F\x98\x80");
+  EXPECT_EQ(j["escaped"], "\\ud800");
+  EXPECT_EQ(j["twice"], replacement + replacement);
+  EXPECT_EQ(j["end"], replacement);
+  EXPECT_EQ(j["n"], 2);
+  EXPECT_TRUE(json::Parse(R"({"a":"\ud800")").is_discarded()) << "a text still broken is refused";
+}
+
 }  // namespace
