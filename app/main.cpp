@@ -12,6 +12,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Gizmos.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/Font.h"
 #include "game/content/bot/AutoPlay.h"
 #include "game/content/GameScenes.h"
 #include "game/core/Gameplay.h"
@@ -23,6 +24,16 @@ int main(int argc, char** argv) {
     const bool ok = parsed.outcome == app::CommandLine::Outcome::Exit;
     std::fputs(parsed.text.c_str(), ok ? stdout : stderr);
     return ok ? 0 : app::CommandLine::kUsageErrorStatus;
+  }
+
+  // Every text would be empty: say which fonts to install rather than show blank screens.
+  if (!engine::Font::Default()->usable()) {
+    std::fputs(
+        "boxfling: no usable font found. Install the packages fonts-lato, fonts-noto-core, fonts-noto-cjk,\n"
+        "fonts-droid-fallback and fonts-material-design-icons-iconfont, or put the font files in a folder\n"
+        "fontconfig reads (such as ~/.local/share/fonts).\n",
+        stderr);
+    return 1;
   }
 
   engine::RuntimeOptions options;

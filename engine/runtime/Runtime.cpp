@@ -8,6 +8,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/runtime/Modules.h"
 
 namespace engine {
@@ -57,8 +58,10 @@ Runtime::~Runtime() {
 void Runtime::Run(int maxFrames) {
   // Headless runs and screenshots step fixed 1/60 s frames, so what they show is repeatable.
   const bool fixedFrames = options_.headless || !options_.screenshotPath.empty();
+  const QuitSignals signals;
   double last = clock_->Now();
   for (int i = 0; maxFrames < 0 || i < maxFrames; ++i) {
+    if (QuitSignals::Received()) Application::Quit();
     if (Application::quitRequested()) break;
     if (fixedFrames) {
       StepFrames(1);
@@ -69,6 +72,10 @@ void Runtime::Run(int maxFrames) {
     Step(std::max(0.0, now - last));
     last = now;
   }
+  // However the loop ends (a quit, a signal, the frames used up) the application
+  // goes to the background first, as a phone app does before it is killed: what
+  // the game keeps on a pause it keeps on the way out.
+  SetApplicationPaused(true);
 }
 
 void Runtime::WaitForFrameRate(double frameStart) {
