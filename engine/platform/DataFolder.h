@@ -22,6 +22,12 @@ class DataFolder {
   static std::filesystem::path MakePrivateTemporary();
   // Creates the folder (0700) when missing; false when it cannot be made.
   static bool Ensure(const std::filesystem::path& dir);
+  // Deletes the temporaries AtomicFile::Write left in `dir` when its process
+  // died before the rename ("<name>.XXXXXX.tmp", no longer locked by a live
+  // writer); returns how many went. Run once at start-up.
+  static int RemoveStaleTemporaries(const std::filesystem::path& dir);
+  // Whether a file name has the form of AtomicFile::Write's temporaries.
+  static bool IsTemporaryName(const std::string& name);
 };
 
 // Whole-file writes that never leave a half-written file: a uniquely named

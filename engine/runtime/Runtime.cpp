@@ -46,6 +46,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), hooks_(
   if (options_.stateDir.empty()) options_.stateDir = options_.dataDir;
   DataFolder::Ensure(options_.dataDir);
   DataFolder::Ensure(options_.stateDir);
+  DataFolder::RemoveStaleTemporaries(options_.dataDir);
+  if (options_.stateDir != options_.dataDir) DataFolder::RemoveStaleTemporaries(options_.stateDir);
   Application::state().dataPath = options_.dataDir.string();
   preferences_ = std::make_unique<Preferences>(options_.dataDir);
   context_->SetService<Preferences>(preferences_.get());
