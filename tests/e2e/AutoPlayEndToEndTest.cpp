@@ -34,9 +34,8 @@ bool HasLine(const std::vector<std::string>& lines, const std::string& part) {
 struct ScreenLog {
   bool rewardShown = false, rewardPaid = false;
   bool completedShown = false, convertedBeforeNext = false;
-  int hammersAtCompletion = 0;
   bool shopShown = false, built = false;
-  int coins = 0;
+  int coins = 0, hammersLeft = 0;
   size_t spawns = 0;
 
   void Watch() {
@@ -47,10 +46,11 @@ struct ScreenLog {
       rewardPaid = rewardPaid || save->coins > coins;
     }
     if (PanelOpen(PanelType::WorldCompleted)) {
-      // A player who spent every hammer has nothing to convert and keeps 0.
-      if (!completedShown) hammersAtCompletion = save->hammers;
+      // Hammers left over become coins and the balance starts again at 5; with none
+      // left there is nothing to convert and the balance stays 0.
+      if (!completedShown) hammersLeft = save->hammers;
       completedShown = true;
-      convertedBeforeNext = save->hammers == (hammersAtCompletion > 0 ? 5 : 0);
+      convertedBeforeNext = save->hammers == (hammersLeft > 0 ? 5 : 0);
     }
     if (PanelOpen(PanelType::SpawnShop)) shopShown = true;
     built = built || save->spawns.worldSpawns.size() > spawns;

@@ -30,6 +30,7 @@
 #include "game/core/TransformExtensions.h"
 #include "game/physics/BoxController.h"
 #include "game/publishing/Kelvora.h"
+#include "game/publishing/KelvoraLocalizationText.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/screens/UILoadoutCell.h"
 #include "game/ui/screens/UIProgressSection.h"
@@ -72,10 +73,12 @@ void UIGameplay::Init() {
   SaveData* save = GameManager::saveData();
   const RemoteGameConfig& config = Kelvora::remoteConfig();
   if (level && save) {
-    level->text = engine::Format("LEVEL {0}", save->world);
-    if (save->nextLevelSpecial) level->text += "\n<color=#FDDF21>Bonus Level</color>";
+    level->text = KelvoraLocalizationText::Upper("level_n", std::to_string(save->world));
+    if (save->nextLevelSpecial)
+      level->text += "\n<color=#FDDF21>" + Kelvora::GetLocalizedText("bonus_level") + "</color>";
   }
-  if (holdToShootText) holdToShootText->text = IsSlingshot() ? "DRAG TO SHOOT" : "HOLD TO SHOOT";
+  if (holdToShootText)
+    holdToShootText->text = KelvoraLocalizationText::Upper(IsSlingshot() ? "drag_to_shoot" : "hold_to_shoot");
   SetTopButtons(false, true);
   if (!UISlingshotTutorial::tutorialShown() && config.launcher_setting == 1) Activate(slingshotTutorial.get(), true);
   const int saved = save ? save->level : 1;
@@ -140,7 +143,8 @@ void UIGameplay::ActivateTrialWeaponButton() {
   if (t->childCount() > 0)
     if (auto* image = t->GetChild(t->childCount() - 1)->GetComponent<engine::Image>())
       if (const engine::Sprite* sprite = engine::Sprites::Find(gun.sprite)) image->sprite = sprite;
-  if (trialWeaponName) trialWeaponName->text = gun.name;
+  if (trialWeaponName)
+    trialWeaponName->text = KelvoraLocalizationText::NameText("gun", gun.name, TextTransformation::AsIs);
   if (engine::Button* b = TrialButton()) {
     engine::Ref<UIGameplay> self = this;
     const GunType type = gun.gunType;

@@ -19,6 +19,7 @@
 #include "game/core/SaveData.h"
 #include "game/core/SceneRefs.h"
 #include "game/publishing/Kelvora.h"
+#include "game/publishing/KelvoraLocalizationText.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/screens/FlyingCurrency.h"
 #include "game/ui/screens/UICurrencies.h"
@@ -80,9 +81,10 @@ void UIHighscore::SetupTexts() {
   SaveData* save = GameManager::saveData();
   // Only the finish names the level it completed; a new best short of it completed nothing.
   const bool completedWorld = levelNumber != 0;
-  if (completedText) completedText->text = completedWorld ? kCompletedWords : kNewBestWords;
+  if (completedText)
+    completedText->text = KelvoraLocalizationText::Upper(completedWorld ? kCompletedWords : kNewBestWords);
   if (levelNumber == 0 && save) levelNumber = save->world;
-  if (titleLevelText) titleLevelText->text = engine::Format("LEVEL {0}", levelNumber);
+  if (titleLevelText) titleLevelText->text = KelvoraLocalizationText::Upper("level_n", std::to_string(levelNumber));
   if (rewardValueText) rewardValueText->text = engine::Format("+{0}", BaseReward());
   if (highscoreText)
     highscoreText->text =
@@ -207,7 +209,9 @@ void UIHighscore::SetupClaimButtons() {
   }
   if (noThanks) noThanks->SetActive(true);
   if (claimBtn) claimBtn->gameObject()->SetActive(false);
-  if (claimXText) claimXText->text = engine::Format("CLAIM x{0}", Kelvora::remoteConfig().level_completed_claim_x);
+  if (claimXText)
+    claimXText->text = KelvoraLocalizationText::Cased("claim_x", TextTransformation::AsIs,
+                                                      std::to_string(Kelvora::remoteConfig().level_completed_claim_x));
 }
 
 void UIHighscore::Claim() {

@@ -29,8 +29,9 @@ class UIHighscore : public UIPanel {
   engine::Ref<WatchAdButton> adClaimBtn;
   engine::Ref<engine::GameObject> noThanks;
 
-  static constexpr const char* kCompletedWords = "COMPLETED!";
-  static constexpr const char* kNewBestWords = "NEW BEST!";
+  // The keys of the words on the `completed` row.
+  static constexpr const char* kCompletedWords = "completed";
+  static constexpr const char* kNewBestWords = "new_best";
 
   int levelNumber = 0;  // 0: the saved world
   bool offerAdClaim = false;

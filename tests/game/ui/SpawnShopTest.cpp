@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/services/AdOverlayView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -111,6 +113,34 @@ TEST_F(BuildMode, TheBuildButtonsStandClearOfTheBannerStrip) {
   }
 }
 
+// The build camera frames the spot in the free band of the screen: above the
+// sheet and its BUILD MODE ribbon, below the counters, near the middle across;
+// the hologram stands there, not behind the sheet.
+TEST_F(BuildMode, TheBuildCameraShowsTheSpotAboveTheSheet) {
+  for (float along : {12.0f, 40.0f}) {
+    SCOPED_TRACE(along);
+    ParkBoxAt(level->initialStartOffset + along);
+    Open();
+    h.Step(180);  // the blend to the build view has ended
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 spot = camera->WorldToViewportPoint(shop->holder->position());
+    engine::Canvas* canvas = shop->GetComponentInParent<engine::Canvas>()->rootCanvas();
+    auto top = [&](engine::Transform* t) {
+      float y = -1e9f;
+      for (const engine::Vector3& c : static_cast<engine::RectTransform*>(t)->GetWorldCorners())
+        y = std::max(y, canvas->WorldToScreen(c).y);
+      return y / static_cast<float>(engine::Screen::height());
+    };
+    const float ribbon = top(shop->panel->Find("Ribbon"));
+    EXPECT_GT(spot.y, ribbon + 0.06f) << "ribbon top at " << ribbon;
+    EXPECT_LT(spot.y, 0.8f);
+    EXPECT_NEAR(spot.x, 0.5f, 0.15f);
+    shop->Exit();
+    h.Step(120);
+  }
+}
+
 TEST_F(BuildMode, TheHammerTextStartsAtOnce) {
   ui->Show(PanelType::SpawnShop);
   h.Step(6);
@@ -120,6 +150,30 @@ TEST_F(BuildMode, TheHammerTextStartsAtOnce) {
   EXPECT_TRUE(label.root->gameObject()->activeSelf());
   EXPECT_EQ(label.text->text, "+1 HAMMER");
   EXPECT_GT(label.root->localScale().x, 0.2f);
+}
+
+// A reward text over a box at the screen's edge is moved in until it shows whole.
+TEST_F(BuildMode, AWorldTextAtTheScreensEdgeShowsWhole) {
+  WorldTextHelper* texts = SceneRefs::worldTextHelper().get();
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(texts, nullptr);
+  ASSERT_NE(camera, nullptr);
+  const float w = static_cast<float>(engine::Screen::width());
+  h.Step(120);  // the view has settled
+  engine::Transform* view = camera->transform();
+  for (float side : {-1.0f, 1.0f}) {
+    SCOPED_TRACE(side);
+    // Just inside the view's edge, left or right, halfway up.
+    engine::Vector3 at = view->position() + view->forward() * 12.0f;
+    while (std::fabs(camera->WorldToScreenPoint(at).x - w * 0.5f) < w * 0.5f - 4) at += view->right() * (side * 0.05f);
+    texts->ShowText("+4 HAMMERS", at, 0, 1.5f, engine::Color::White(), 4);
+    h.Step(20);
+    const WorldTextHelper::Label& label = *texts->pool.back();
+    const float half = label.text->preferredWidth() * 0.5f * label.text->canvas()->scaleFactor();
+    const float centre = label.root->position().x;
+    EXPECT_GE(centre - half, 0);
+    EXPECT_LE(centre + half, w);
+  }
 }
 
 TEST_F(BuildMode, PricesFollowHowManyOfTheTypeThisWorldHasBuilt) {
