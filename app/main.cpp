@@ -106,6 +106,8 @@ int main(int argc, char** argv) {
   int frames = flags.frames >= 0 ? flags.frames : (flags.headless ? headlessFrames : -1);
   if (!flags.screenshot.empty()) frames = std::max(runtime.options().screenshotFrame, runtime.options().screenshotFrame + 1);
   runtime.Run(frames);
+  if (bot && !bot->done())
+    std::printf("autoplay stopped by --frames after %d of %d throws\n", bot->throwsEnded(), flags.throws);
   std::printf("ran %d frames, %.2f s of game time\n", engine::Time::frameCount(), engine::Time::timeAsDouble());
   return runtime.exitStatus();
 }

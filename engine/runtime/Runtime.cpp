@@ -8,6 +8,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/runtime/Modules.h"
 
 namespace engine {
@@ -45,6 +46,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), hooks_(
   if (options_.stateDir.empty()) options_.stateDir = options_.dataDir;
   DataFolder::Ensure(options_.dataDir);
   DataFolder::Ensure(options_.stateDir);
+  DataFolder::RemoveStaleTemporaries(options_.dataDir);
+  if (options_.stateDir != options_.dataDir) DataFolder::RemoveStaleTemporaries(options_.stateDir);
   Application::state().dataPath = options_.dataDir.string();
   preferences_ = std::make_unique<Preferences>(options_.dataDir);
   context_->SetService<Preferences>(preferences_.get());
@@ -68,8 +71,10 @@ Runtime::~Runtime() {
 void Runtime::Run(int maxFrames) {
   // Headless runs and screenshots step fixed 1/60 s frames, so what they show is repeatable.
   const bool fixedFrames = options_.headless || !options_.screenshotPath.empty();
+  const QuitSignals signals;
   double last = clock_->Now();
   for (int i = 0; maxFrames < 0 || i < maxFrames; ++i) {
+    if (QuitSignals::Received()) Application::Quit();
     if (Application::quitRequested()) break;
     if (fixedFrames) {
       StepFrames(1);
@@ -80,6 +85,10 @@ void Runtime::Run(int maxFrames) {
     Step(std::max(0.0, now - last));
     last = now;
   }
+  // However the loop ends (a quit, a signal, the frames used up) the application
+  // goes to the background first, as a phone app does before it is killed: what
+  // the game keeps on a pause it keeps on the way out.
+  SetApplicationPaused(true);
 }
 
 void Runtime::WaitForFrameRate(double frameStart) {

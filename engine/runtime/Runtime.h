@@ -68,8 +68,9 @@ class Runtime {
   // the behaviours have.
   void AddPauseListener(std::function<void(bool paused)> listener);
 
-  // Runs frames until the application quits or `maxFrames` have run (-1: no limit):
-  // fixed 1/60 s frames when headless, the real clock otherwise.
+  // Runs frames until the application quits (SIGINT and SIGTERM ask it to) or
+  // `maxFrames` have run (-1: no limit): fixed 1/60 s frames when headless, the
+  // real clock otherwise. The application is paused when the loop ends.
   void Run(int maxFrames = -1);
 
   // Subsystems installed on this runtime live until after the context is torn down.
