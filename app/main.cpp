@@ -5,16 +5,14 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/StartChecks.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/AssetPath.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/render/Gizmos.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/ui/Font.h"
 #include "game/content/bot/AutoPlay.h"
 #include "game/content/GameScenes.h"
 #include "game/core/Gameplay.h"
@@ -28,29 +26,8 @@ int main(int argc, char** argv) {
     return ok ? 0 : app::CommandLine::kUsageErrorStatus;
   }
 
-  // Without its tables and sounds the game would play on empty.
-  for (const char* asset : {"data/WorldData.json", "config/GameConfig_1.0.json", "audio/sounds.txt"}) {
-    if (!engine::AssetPath::Find(asset).empty()) continue;
-    std::fprintf(stderr,
-                 "boxfling: the game's data is missing (no %s). Looked in %s.\n"
-                 "Reinstall the game, or set BOXFLING_ASSET_DIR to its data folder.\n",
-                 asset, engine::AssetPath::WhereLooked().c_str());
-    return 1;
-  }
-  // Every text would be empty: say which fonts to install rather than show blank screens.
-  if (!engine::Font::Default()->usable()) {
-    std::fputs(
-        "boxfling: no usable font found. Install the packages fonts-lato, fonts-noto-core, fonts-noto-cjk,\n"
-        "fonts-droid-fallback and fonts-material-design-icons-iconfont, or put the font files in a folder\n"
-        "fontconfig reads (such as ~/.local/share/fonts).\n",
-        stderr);
-    return 1;
-  }
-
-  if (flags.dataDir.empty() && engine::DataFolder::Default().empty()) {
-    std::fputs("boxfling: there is no home folder (HOME is unset) to keep the saved game in.\n"
-               "Pass --data-dir DIR with a folder of your own.\n",
-               stderr);
+  if (const std::string problem = app::StartChecks::Problem(flags); !problem.empty()) {
+    std::fputs(problem.c_str(), stderr);
     return 1;
   }
 
