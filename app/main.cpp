@@ -10,8 +10,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AssetPath.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/render/Gizmos.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/Font.h"
 #include "game/content/bot/AutoPlay.h"
 #include "game/content/GameScenes.h"
 #include "game/core/Gameplay.h"
@@ -23,6 +26,32 @@ int main(int argc, char** argv) {
     const bool ok = parsed.outcome == app::CommandLine::Outcome::Exit;
     std::fputs(parsed.text.c_str(), ok ? stdout : stderr);
     return ok ? 0 : app::CommandLine::kUsageErrorStatus;
+  }
+
+  // Without its tables and sounds the game would play on empty.
+  for (const char* asset : {"data/WorldData.json", "config/GameConfig_1.0.json", "audio/sounds.txt"}) {
+    if (!engine::AssetPath::Find(asset).empty()) continue;
+    std::fprintf(stderr,
+                 "boxfling: the game's data is missing (no %s). Looked in %s.\n"
+                 "Reinstall the game, or set BOXFLING_ASSET_DIR to its data folder.\n",
+                 asset, engine::AssetPath::WhereLooked().c_str());
+    return 1;
+  }
+  // Every text would be empty: say which fonts to install rather than show blank screens.
+  if (!engine::Font::Default()->usable()) {
+    std::fputs(
+        "boxfling: no usable font found. Install the packages fonts-lato, fonts-noto-core, fonts-noto-cjk,\n"
+        "fonts-droid-fallback and fonts-material-design-icons-iconfont, or put the font files in a folder\n"
+        "fontconfig reads (such as ~/.local/share/fonts).\n",
+        stderr);
+    return 1;
+  }
+
+  if (flags.dataDir.empty() && engine::DataFolder::Default().empty()) {
+    std::fputs("boxfling: there is no home folder (HOME is unset) to keep the saved game in.\n"
+               "Pass --data-dir DIR with a folder of your own.\n",
+               stderr);
+    return 1;
   }
 
   engine::RuntimeOptions options;
@@ -77,6 +106,8 @@ int main(int argc, char** argv) {
   int frames = flags.frames >= 0 ? flags.frames : (flags.headless ? headlessFrames : -1);
   if (!flags.screenshot.empty()) frames = std::max(runtime.options().screenshotFrame, runtime.options().screenshotFrame + 1);
   runtime.Run(frames);
+  if (bot && !bot->done())
+    std::printf("autoplay stopped by --frames after %d of %d throws\n", bot->throwsEnded(), flags.throws);
   std::printf("ran %d frames, %.2f s of game time\n", engine::Time::frameCount(), engine::Time::timeAsDouble());
   return runtime.exitStatus();
 }

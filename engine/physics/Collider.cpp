@@ -26,7 +26,8 @@ void Collider::SetMaterial(const PhysicMaterial& material) {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  if (body_) return body_;
+  // The bound body stands until the hierarchy above changes; then the search answers.
+  if (body_ && seenHierarchy_ == transform()->hierarchyVersion()) return body_;
   return PhysicsWorld::FindBody(*this);
 }
 

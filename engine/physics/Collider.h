@@ -26,9 +26,11 @@ struct SurfacePoint {
 
 // Base of the shapes that take part in the physics world. A collider under a
 // Rigidbody (on its object or a child) moves with it; any other collider is
-// static and follows its transform when the game moves it. Disabling the
-// collider (or its object) takes it out of the world and raises the exit
-// callbacks of whatever it was touching.
+// static and follows its transform when the game moves it. Reparenting the
+// collider (or an object above it) binds it to the body now above it, or makes
+// it static, from the next physics step; its contact callbacks follow.
+// Disabling the collider (or its object) takes it out of the world and raises
+// the exit callbacks of whatever it was touching.
 class Collider : public Behaviour {
  public:
   Collider();
@@ -102,6 +104,7 @@ class Collider : public Behaviour {
   Rigidbody* body_ = nullptr;                 // the body it moves with
   int childIndex_ = -1;                       // index in the body's shape, -1 for own objects
   uint64_t seenVersion_ = 0;
+  uint64_t seenHierarchy_ = 0;  // the transform's hierarchy version when `body_` was found
   Vector3 builtScale_{0};
   int builtLayer_ = -1;
   // Behaviours that receive this collider's callbacks, refreshed when the components change.

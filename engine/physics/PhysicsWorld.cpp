@@ -281,6 +281,7 @@ void PhysicsWorld::RebuildDirty() {
     DetachCollider(c);
     Rigidbody* owner = FindBody(c);
     c.body_ = owner;
+    c.seenHierarchy_ = c.transform()->hierarchyVersion();
     if (owner && !c.isTrigger_) {
       auto at = std::lower_bound(owner->solids_.begin(), owner->solids_.end(), &c,
                                  [](const Collider* x, const Collider* y) { return x->serial_ < y->serial_; });
@@ -436,11 +437,23 @@ void PhysicsWorld::AddBodyToWorld(Rigidbody& b) {
 // ---- the step -------------------------------------------------------------
 
 void PhysicsWorld::Prepare() {
+  RebindReparented();
   RebuildDirty();
   for (size_t i = 0; i < colliders_.size(); ++i)
     if (colliders_[i]->object_) PushCollider(*colliders_[i]);
   for (size_t i = 0; i < bodies_.size(); ++i) PushBody(*bodies_[i]);
   RebuildDirty();
+}
+
+// A collider whose hierarchy changed since it was bound may have a different
+// body above it now (or none): rebuild it where it now belongs.
+void PhysicsWorld::RebindReparented() {
+  for (Collider* c : colliders_) {
+    const uint64_t h = c->transform()->hierarchyVersion();
+    if (h == c->seenHierarchy_) continue;
+    c->seenHierarchy_ = h;
+    if (FindBody(*c) != c->body_) MarkDirty(*c);
+  }
 }
 
 void PhysicsWorld::PushCollider(Collider& c) {

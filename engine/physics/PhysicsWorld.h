@@ -86,6 +86,7 @@ class PhysicsWorld {
   void RemoveBodyFromWorld(Rigidbody& b);
   void ReleaseShape(Rigidbody& b);
   void AddBodyToWorld(Rigidbody& b);
+  void RebindReparented();
   void PushCollider(Collider& c);
   // Sleeping bodies whose bounds meet [min, max] (grown by a contact margin).
   void WakeBodiesIn(const Vector3& min, const Vector3& max);

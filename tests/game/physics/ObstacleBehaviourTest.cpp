@@ -16,6 +16,8 @@
 #include "game/audio/Sounds.h"
 #include "game/content/ObstaclePrefabs.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelController.h"
+#include "game/core/TransformExtensions.h"
 #include "game/core/SaveData.h"
 #include "game/core/SceneRefs.h"
 #include "game/core/UpgradesData.h"
@@ -25,6 +27,7 @@
 #include "game/physics/ObstacleTestSupport.h"
 #include "game/physics/Rocket.h"
 #include "game/physics/Trampoline.h"
+#include "game/publishing/Kelvora.h"
 
 using namespace game;
 using namespace game::content;
@@ -98,6 +101,37 @@ TEST(Conveyor, OtherBodiesRideAtHalfTheBeltSpeed) {
     const float push = 1 + (layer == engine::Layers::Box ? step : step * 0.5f) * conveyor->boxMoveForce;
     EXPECT_NEAR(crate->velocity().x, push / crate->mass(), 1e-4f);
     engine::Destroy(crate->gameObject());
+  }
+}
+
+// The belt gives its push to a heavy box too: a box set down on it anywhere comes
+// to rest clear of the conveyor's own reach, where build mode has room for the
+// smallest outline, and not just past the belt's end inside that reach.
+TEST(Conveyor, ABoxSetDownOnTheBeltComesToRestClearOfTheConveyorsReach) {
+  constexpr float kBoxSize = 1.2f, kBoxMass = 5;  // the thrown box's
+  for (float at : {0.5f, 1.5f, 2.5f}) {
+    GameHarness h;
+    LevelController* level = obstacle_test::Boot(h);
+    TransformExtensions::DestroyChildren(level->obstacles.get());  // nothing of the track in the way
+    h.Step();
+    const float x = TrackX(40);
+    auto* conveyor = Place<Conveyor>(kConveyorPrefab, x);
+    h.Step();
+    const engine::Vector2 reach = conveyor->GetXBoundsMinMax();
+    engine::Rigidbody* box = Crate({x + at, kBoxSize, 0}, engine::Layers::Box, kBoxMass);
+    box->GetComponent<engine::BoxCollider>()->SetSize(engine::Vector3(kBoxSize));
+    float last = -1;
+    int still = 0;
+    for (int i = 0; i < 60 * 20 && still < 60; ++i) {
+      h.Step();
+      still = std::fabs(box->position().x - last) < 0.002f ? still + 1 : 0;
+      last = box->position().x;
+    }
+    ASSERT_GE(still, 60) << at;
+    // The mine's outline is the smallest a hologram shows: 2 units, half of it either side.
+    const engine::Vector2 hologram{last - 1, last + 1};
+    EXPECT_FALSE(Spawnable::ExtentsIntersect(reach, hologram, Kelvora::remoteConfig().spawn_overlap_threshold)) << "set down at +" << at << ", rests at +"
+                                                                  << last - x << ", reach to +" << reach.y - x;
   }
 }
 

@@ -28,6 +28,7 @@
 #include "game/ui/framework/UIPanel.h"
 #include "support/EventCounter.h"
 #include "support/GameHarness.h"
+#include "support/LogCapture.h"
 #include "support/Panels.h"
 
 using namespace game;
@@ -96,6 +97,23 @@ TEST(Slingshot, SlingshotModeBuildsTheElasticLauncherWithTheBoxHeldBetweenTwoBan
 
 // The pull moves the box back and down only, and never past the circle round the rest point.
 // Both launchers carry the meter's plate, which fades in with the text at the launch.
+// A save naming a slingshot skin the game does not have still gets a slingshot to
+// throw with: the default skin, named in the save from then on, with a warning.
+TEST(Slingshot, ASavedSkinTheGameLacksIsRepairedToTheDefault) {
+  for (int saved : {99, -1}) {
+    GameHarness h;
+    ASSERT_GE(h.StepUntilPlaying(), 0);
+    GameManager::saveData()->currentElastic = saved;
+    testing_support::LogCapture log;
+    ElasticLauncher* s = BootSlingshot(h);
+    ASSERT_NE(s, nullptr) << saved << ": the level has a launcher";
+    EXPECT_NE(s->GetBox(), nullptr) << saved;
+    EXPECT_EQ(GameManager::saveData()->currentElastic, static_cast<int>(ElasticSkinType::Default)) << saved;
+    EXPECT_EQ(log.Count(engine::LogKind::Warning), 1) << saved;
+    EXPECT_TRUE(log.Contains("The saved slingshot skin " + std::to_string(saved))) << saved;
+  }
+}
+
 TEST(Slingshot, EachLauncherCarriesAMeterPlateThatFadesInWithTheText) {
   for (int mode : {0, 1}) {
     GameHarness h;
