@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/StartChecks.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -12,7 +13,6 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Gizmos.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/ui/Font.h"
 #include "game/content/bot/AutoPlay.h"
 #include "game/content/GameScenes.h"
 #include "game/core/Gameplay.h"
@@ -26,13 +26,8 @@ int main(int argc, char** argv) {
     return ok ? 0 : app::CommandLine::kUsageErrorStatus;
   }
 
-  // Every text would be empty: say which fonts to install rather than show blank screens.
-  if (!engine::Font::Default()->usable()) {
-    std::fputs(
-        "boxfling: no usable font found. Install the packages fonts-lato, fonts-noto-core, fonts-noto-cjk,\n"
-        "fonts-droid-fallback and fonts-material-design-icons-iconfont, or put the font files in a folder\n"
-        "fontconfig reads (such as ~/.local/share/fonts).\n",
-        stderr);
+  if (const std::string problem = app::StartChecks::Problem(flags); !problem.empty()) {
+    std::fputs(problem.c_str(), stderr);
     return 1;
   }
 
@@ -88,6 +83,8 @@ int main(int argc, char** argv) {
   int frames = flags.frames >= 0 ? flags.frames : (flags.headless ? headlessFrames : -1);
   if (!flags.screenshot.empty()) frames = std::max(runtime.options().screenshotFrame, runtime.options().screenshotFrame + 1);
   runtime.Run(frames);
+  if (bot && !bot->done())
+    std::printf("autoplay stopped by --frames after %d of %d throws\n", bot->throwsEnded(), flags.throws);
   std::printf("ran %d frames, %.2f s of game time\n", engine::Time::frameCount(), engine::Time::timeAsDouble());
   return runtime.exitStatus();
 }

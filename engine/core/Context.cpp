@@ -62,7 +62,8 @@ Context::~Context() {
 }
 
 Context& Context::Current() {
-  ENGINE_ASSERT(g_current, "no engine context is current: make a Runtime (or a Context) first, and call in from its frame");
+  ENGINE_ASSERT(g_current,
+                "no engine context is current: make a Runtime (or a Context) first, and call in from its frame");
   return *g_current;
 }
 Context* Context::TryCurrent() { return g_current; }
@@ -127,7 +128,10 @@ void Context::EnableBehaviour(Behaviour& b) {
 
 void Context::DisableBehaviour(Behaviour& b) {
   b.enableCalled_ = false;
+  Ref<Behaviour> ref(&b);
   Guard(b, "OnDisable", [&] { b.OnDisable(); });
+  if (!ref) return;
+  b.EndWhileEnabledSubscriptions();
   behaviourDisabled.Invoke(b);
 }
 
@@ -303,6 +307,7 @@ void Context::DestroyComponentNow(Component& c) {
     if (!ref) return;
     if (b->awoken_) Guard(*b, "OnDestroy", [&] { b->OnDestroy(); });
     if (!ref) return;
+    b->EndAllSubscriptions();
     if (b->registryIndex_ < behaviours_.size() && behaviours_[b->registryIndex_] == b) {
       behaviours_[b->registryIndex_] = nullptr;
       needsCompact_ = true;
@@ -325,8 +330,11 @@ void Context::DestroyGameObjectNow(GameObject& root) {
   }
   for (auto& r : nodes) {
     if (!r) continue;
-    for (Behaviour* b : BehavioursOf(*r))
+    for (Behaviour* b : BehavioursOf(*r)) {
+      Ref<Behaviour> ref(b);
       if (b->awoken_) Guard(*b, "OnDestroy", [&] { b->OnDestroy(); });
+      if (ref) b->EndAllSubscriptions();
+    }
   }
   if (!rootRef) return;
   // Detach the whole subtree from its parent and scene, then free children first.

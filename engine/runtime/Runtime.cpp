@@ -31,9 +31,23 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), hooks_(
   clock_ = options_.clock ? std::move(options_.clock) : std::make_unique<SteadyClock>();
   context_ = std::make_unique<Context>();
   Context::SetCurrent(context_.get());
-  if (options_.dataDir.empty()) options_.dataDir = DataFolder::Default();
+  const bool dataChosen = !options_.dataDir.empty();
+  if (!dataChosen) options_.dataDir = DataFolder::Default();
+  if (options_.dataDir.empty()) {
+    // No home and no runtime folder: the app asks for --data-dir before it gets
+    // here; an embedder that did not is given a private folder, never a shared one.
+    Log::Error("no folder to keep saved data in: set HOME or pass a data folder");
+    options_.dataDir = DataFolder::MakePrivateTemporary();
+  }
   if (options_.configDir.empty()) options_.configDir = DataFolder::ConfigDefault();
+  // A run given its own data folder keeps everything there, so a throwaway
+  // folder leaves nothing in the player's state.
+  if (options_.stateDir.empty()) options_.stateDir = dataChosen ? options_.dataDir : DataFolder::StateDefault();
+  if (options_.stateDir.empty()) options_.stateDir = options_.dataDir;
   DataFolder::Ensure(options_.dataDir);
+  DataFolder::Ensure(options_.stateDir);
+  DataFolder::RemoveStaleTemporaries(options_.dataDir);
+  if (options_.stateDir != options_.dataDir) DataFolder::RemoveStaleTemporaries(options_.stateDir);
   Application::state().dataPath = options_.dataDir.string();
   preferences_ = std::make_unique<Preferences>(options_.dataDir);
   context_->SetService<Preferences>(preferences_.get());

@@ -26,6 +26,8 @@ enum class FramePhase {
 struct RuntimeOptions {
   std::filesystem::path dataDir;  // empty: the default data folder
   std::filesystem::path configDir;  // empty: the user's settings folder ($XDG_CONFIG_HOME/boxfling)
+  // Empty: with a chosen data folder that folder, else $XDG_STATE_HOME/boxfling.
+  std::filesystem::path stateDir;
   bool headless = true;           // null renderer, no window, fixed 1/60 s frames
   bool collectDraws = true;       // false: the null renderer builds no draws (nothing reads them)
   int seed = -1;                  // -1: seeded from the clock

@@ -25,10 +25,23 @@ int OpenRegular(const std::filesystem::path& path) {
 
 }  // namespace
 
-EventsJournal::EventsJournal(std::filesystem::path dataDir, size_t maxBytes) : maxBytes_(maxBytes) {
-  if (dataDir.empty()) return;
-  path_ = dataDir / kFileName;
-  older_ = dataDir / kOlderFileName;
+EventsJournal::EventsJournal(std::filesystem::path stateDir, size_t maxBytes) : maxBytes_(maxBytes) {
+  if (stateDir.empty()) return;
+  path_ = stateDir / kFileName;
+  older_ = stateDir / kOlderFileName;
+}
+
+void EventsJournal::MoveOldJournal(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code ec;
+  if (from.empty() || to.empty() || std::filesystem::equivalent(from, to, ec)) return;
+  if (!std::filesystem::exists(from / kFileName, ec) || std::filesystem::exists(to / kFileName, ec)) return;
+  for (const char* name : {kOlderFileName, kFileName}) {
+    if (!std::filesystem::exists(from / name, ec)) continue;
+    std::filesystem::rename(from / name, to / name, ec);
+    if (!ec) continue;
+    // Another file system: copied, then removed only once the copy is whole.
+    if (std::filesystem::copy_file(from / name, to / name, ec) && !ec) std::filesystem::remove(from / name, ec);
+  }
 }
 
 void EventsJournal::Append(const std::string& service, const std::string& call, json::Json args) {

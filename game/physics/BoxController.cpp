@@ -138,7 +138,10 @@ void BoxController::PhysicsStep() {
   engine::Rigidbody* body = boxRigidbody.get();
   if (!body || !boxVisual) return;
   engine::Vector3 p = body->position();
-  if (p.x < 1) body->SetPosition({1, p.y, p.z});
+  if (p.x < 1) {
+    p.x = 1;
+    body->SetPosition(p);
+  }
   UpdateDistance();
   UpdateRest();
 }

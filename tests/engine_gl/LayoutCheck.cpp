@@ -102,6 +102,7 @@ class Collector : public engine::CanvasWalker::Visitor {
       // A shadow's quads come first, the letters' after them.
       const size_t first = t.hasShadow ? quads.size() / 2 : 0;
       for (size_t i = first; i < quads.size(); ++i) {
+        if (Area(quads[i]) < 1) continue;  // scaled to nothing: not drawn
         t.glyphs.push_back(quads[i]);
         t.ink = Union(t.ink, quads[i]);
       }
@@ -368,10 +369,18 @@ void LayoutCheck::CheckCovered(const std::string& screen, const TextItem& t, std
         return;
       }
   }
+  // Two texts overlap where the middles of their letters meet.
+  auto touches = [&](const Rect& r) {
+    for (const Rect& g : t.glyphs) {
+      const Rect core = Core(g);
+      if (Area(Intersect(core, r)) >= 0.2f * std::min(Area(core), Area(r)) && Area(core) > 0) return true;
+    }
+    return false;
+  };
   for (const TextItem& other : texts_) {
     if (other.order <= t.order || Area(Intersect(other.ink, t.ink)) <= 0) continue;
     for (const Rect& g : other.glyphs)
-      if (covers(Core(g))) {
+      if (touches(Core(g))) {
         out.push_back({screen, t.path, "no overlap",
                        "\"" + t.words + "\" overlaps \"" + other.words + "\" (" + other.path + ")"});
         return;

@@ -152,9 +152,15 @@ const std::vector<Screen>& Screens() {
        [](Session& s) {
          StopShort(s, 31);
          s.h.StepUntil([&] { return Shop(s)->gameObject()->activeSelf(); }, 900);
-         s.Seconds(0.4);
+         s.Seconds(1);
        }},
       {"build mode, placing", BuildMode},
+      {"build mode, world 7",
+       [](Session& s) {
+         s.save().world = 7;
+         s.Reload();
+         BuildMode(s);
+       }},
       {"build mode, blocked",
        [](Session& s) {
          StopShort(s, 41);

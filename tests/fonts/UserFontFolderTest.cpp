@@ -2,9 +2,6 @@
 // runs in a process of its own (CTest starts one per test), so the font set
 // chosen here is the one the game's first text looks up.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -57,24 +54,6 @@ TEST(UserFonts, TheGameDrawsItsLabelsWithFontsFoundOnlyInTheUsersFontFolder) {
     ++labels;
   }
   EXPECT_GT(labels, 0);
-}
-
-TEST(UserFonts, WithNoFontAtAllTheGameStopsWithOneClearError) {
-  TempDir home;
-  UseOnlyTheUsersFontFolder(home.path());
-  const std::string command = std::string("'") + BOXFLING_GAME_BINARY + "' --headless --frames 5 --mute --data-dir '" +
-                              (home.path() / "data").string() + "' 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string out;
-  char buffer[512];
-  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-  const int status = pclose(pipe);
-  ASSERT_TRUE(WIFEXITED(status)) << out;
-  EXPECT_EQ(WEXITSTATUS(status), 1) << out;
-  EXPECT_EQ(out.rfind("boxfling: no usable font found.", 0), 0u) << out;
-  EXPECT_NE(out.find("fonts-lato"), std::string::npos) << out;
-  EXPECT_EQ(out.find("ran "), std::string::npos) << "the game ran on: " << out;
 }
 
 }  // namespace

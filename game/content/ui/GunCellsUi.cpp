@@ -36,6 +36,8 @@ using engine::Vector2;
 using Style = UiStyle::ButtonStyle;
 
 constexpr int kSpriteSize = 128;
+// Three rows of shop cells fit the list above the banner strip.
+constexpr float kShopCellHeight = 320;
 constexpr float kRadius = 44;
 
 struct Look {
@@ -183,7 +185,7 @@ GameObject* BuildLoadoutCell() {
 }
 
 GameObject* BuildShopCell() {
-  auto* cell = BuildCard<UIShopCell>("UIShopCell", {290, 350}, 195);
+  auto* cell = BuildCard<UIShopCell>("UIShopCell", {290, kShopCellHeight}, 195);
   auto* root = static_cast<RectTransform*>(cell->transform());
   // The shop's cells arrive one after another as the panel rises.
   screen_motion::StaggeredIn(root, 0.15f, 0.05f);
@@ -191,7 +193,10 @@ GameObject* BuildShopCell() {
   auto* holder = static_cast<RectTransform*>(cell->weaponHolder.get());
   holder->SetAnchoredPosition({0, 70});
   static_cast<RectTransform*>(cell->shadowCatcher->transform())->SetAnchoredPosition({0, 10});
-  static_cast<RectTransform*>(cell->nameText->transform()->parent())->SetAnchoredPosition({0, 150});
+  // The name stands between the model's shadow and the price pill, clear of both.
+  auto* name = static_cast<RectTransform*>(cell->nameText->transform());
+  name->SetAnchoredPosition({0, 124});
+  name->SetSizeDelta({270, 44});
   cell->button = CardButton(cell);
 
   RectTransform* price = UiStyle::Node("Price", root, {0.5f, 0}, {0, 58}, {230, 78});
@@ -211,10 +216,20 @@ GameObject* BuildShopCell() {
   UiStyle::Picture(UiStyle::Node("Icon", check, {0.5f, 0.5f}, {0, 0}, {54, 54}), "icon_check", UiStyle::Paper());
   cell->purchasedCheckbox = check;
 
-  RectTransform* note = UiStyle::Node("NotEnoughCoins", root, {0.5f, 0.5f}, {0, 40}, {340, 70});
-  cell->notEnoughCoins =
-      UiStyle::Label(note, "NOT ENOUGH COINS", UiStyle::kSmallSize, UiStyle::Red(), UiStyle::TitleFont());
-  localized_labels::Localize(cell->notEnoughCoins.get(), "not_enough_coins");
+  // The note rises from just above the name to the top of its own card, so it
+  // never reaches a neighbour or the list's edge; white on a dark red shadow
+  // reads on every card colour and over the model while it fades.
+  RectTransform* note = UiStyle::Node("NotEnoughCoins", root, {0.5f, 0.5f}, {0, -5}, {264, 48});
+  engine::Text* noteText =
+      UiStyle::Label(note, "NOT ENOUGH COINS", UiStyle::kSmallSize, UiStyle::Paper(), UiStyle::TitleFont());
+  noteText->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
+  noteText->resizeTextForBestFit = true;
+  noteText->resizeTextMinSize = 16;
+  noteText->resizeTextMaxSize = 34;
+  noteText->shadowColor = UiStyle::Darker(UiStyle::Red(), 0.45f);
+  noteText->shadowOffset = {0, -3};
+  cell->notEnoughCoins = noteText;
+  localized_labels::Localize(noteText, "not_enough_coins");
   note->gameObject()->SetActive(false);
   return root->gameObject();
 }

@@ -62,7 +62,6 @@ void BuildReward(UIHighscore* panel, RectTransform* card) {
   UiStyle::Picture(well, UiStyle::kRadiusLarge, Color::Hex(0xFFF3D6));
   panel->rewardIcon = reward_ui::GlowIcon(well, "RewardIcon", "coin", {-150, 0}, 150, Color(1, 0.8f, 0.2f, 0.6f));
   screen_motion::Sparkles(static_cast<RectTransform*>(panel->rewardIcon->transform()->parent()), 100, 70);
-  screen_motion::ScaleIn(well, 0.55f);
   panel->rewardValueText =
       UiStyle::Label(UiStyle::Node("Value", well, {0.5f, 0.5f}, {70, 4}, {320, 150}), "+10", UiStyle::kTitleSize * 1.2f,
                      Color::Hex(0xE08A00), UiStyle::TitleFont());

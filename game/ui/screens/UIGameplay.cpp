@@ -127,13 +127,14 @@ engine::Button* UIGameplay::TrialButton() const {
 
 void UIGameplay::UpdateSkipLevelButton() {
   SaveData* save = GameManager::saveData();
+  if (launched_) return;
   if (save && save->launch_count >= Kelvora::remoteConfig().show_skip_button_when_more_or_equal_throws_happened)
     Activate(skipLevelButton.get(), true);
 }
 
 void UIGameplay::ActivateTrialWeaponButton() {
   SaveData* save = GameManager::saveData();
-  if (loadoutCells.empty() || Kelvora::remoteConfig().launcher_setting != 0 || !save ||
+  if (touched_ || loadoutCells.empty() || Kelvora::remoteConfig().launcher_setting != 0 || !save ||
       save->cooldowns.trial_weapon_rounds > 0 || !GameManager::IsRewardedAvailable(kTrialPlacement) ||
       trialGuns.empty() || !trialWeaponButton)
     return;
@@ -151,7 +152,7 @@ void UIGameplay::ActivateTrialWeaponButton() {
       if (self) self->ActivateTrialWeapon(type);
     });
   }
-  Activate(trialWeaponButton.get(), true);
+  ToggleButton(trialWeaponButton.get(), true, 0);
 }
 
 void UIGameplay::ActivateTrialWeapon(GunType type) {
@@ -197,6 +198,7 @@ void UIGameplay::BuildLoadoutCells() {
 }
 
 void UIGameplay::OnBoxLaunched() {
+  launched_ = true;
   if (engine::CanvasGroup* group = progressCanvas.get(); group && group->alpha < 1)
     engine::tween::Fade(*group, 1.0f, 0.25f);
   Activate(skipLevelButton.get(), false);
@@ -241,6 +243,7 @@ void UIGameplay::OnBoxStopped() {
 }
 
 void UIGameplay::OnThrowAborted() {
+  launched_ = false;  // the throw counts for nothing and the next launcher waits
   LevelController* lc = SceneRefs::levelController().get();
   if (lc && Kelvora::remoteConfig().invalid_box_reset_stage_threshold >= lc->boxesSpawned) resetBoxCount = true;
   if (UIProgressSection* section = progressSectionInstance.get()) engine::Destroy(section->gameObject());
@@ -258,16 +261,27 @@ void UIGameplay::OnLevelCompleted() {
 }
 
 void UIGameplay::OnFirstInput() {
+  touched_ = true;
   if (menu) engine::tween::Fade(*menu, 0.0f, 0.25f);
   SetTopButtons(true, false);
   for (engine::RectTransform* b : {inventoryBtn.get(), customizeBtn.get(), weaponShopBtn.get(), trialWeaponButton.get()})
     ToggleButton(b, false, 0);
 }
 
+float UIGameplay::HomeX(engine::RectTransform* button) {
+  for (const auto& [rect, x] : homes_)
+    if (rect.get() == button) return x;
+  homes_.emplace_back(button, button->anchoredPosition().x);
+  return homes_.back().second;
+}
+
 void UIGameplay::ToggleButton(engine::RectTransform* button, bool show, float delay) {
   if (!button) return;
   engine::tween::Kill(button);
+  const float home = HomeX(button);
   if (show) {
+    // Back in its place: a hide may have slid it away.
+    button->SetAnchoredPosition({home, button->anchoredPosition().y});
     button->gameObject()->SetActive(true);
     return;
   }

@@ -38,6 +38,8 @@ void UISlotMachineReward::Show() {
 }
 
 void UISlotMachineReward::SpinAgain() {
+  // A first prize came without a spin: spinning now would finish the world with the box on the crane.
+  if (forcedPrize) return;
   if (UIController* ui = SceneRefs::uiController().get()) ui->Hide(PanelType::SlotMachineUnlock);
   if (spinAgainButton) spinAgainButton->Hide();
   spunAgain = true;

@@ -180,10 +180,17 @@ void UISpawnShop::OpenShop() {
   canvasGroup = gameObject()->GetComponentInChildren<engine::CanvasGroup>(true);
   if (panel) panel->SetAnchoredPosition({panel->anchoredPosition().x, kHiddenY});
   ShowSkinProgress(0.5f);
-  if (!skinUnlockPending) BuildShop();
+  // While the bar fills towards a free skin the sheet waits off-screen: leaving
+  // then (the back key presses this button) would lose the skin and the throw's hammers.
+  if (skinUnlockPending) {
+    if (exitButton) exitButton->SetInteractable(false);
+    return;
+  }
+  BuildShop();
 }
 
 void UISpawnShop::BuildShop() {
+  if (exitButton) exitButton->SetInteractable(true);
   CreateCells();
   FocusCamera();
   GrantThrowRewards();
@@ -382,7 +389,8 @@ void UISpawnShop::BuyAndPlace() {
   const int price = selectedCell->GetPrice();
   if (!save->HasEnoughHammers(price)) return;
   save->AddHammers(-price);
-  if (hammerCurrency) hammerCurrency->UpdateCurrency(0.5f, 0.2f);
+  // Down from what the counter shows: the throw's hammers may still be flying in.
+  if (hammerCurrency) hammerCurrency->Spend(price, 0.5f, 0.2f);
   Place();
 }
 
@@ -573,7 +581,7 @@ void UISpawnShop::SetPanelVisible(bool visible) {
 }
 
 void UISpawnShop::Exit() {
-  if (exiting_ || !gameObject()->activeInHierarchy()) return;
+  if (exiting_ || skinUnlockPending || !gameObject()->activeInHierarchy()) return;
   exiting_ = true;
   pulseTween.Kill();
   HideAdHammersButton();

@@ -108,6 +108,11 @@ void UIWeaponSelection::FillLoadout() {
       cell->Setup(GunType::Invalid);
     }
   }
+  // A gun bought in the shop becomes the player's gun without entering the
+  // loadout: the preview then shows that gun rather than an empty stand.
+  const auto current = static_cast<GunType>(save->currentGun);
+  if (!GunInLoadout(current) && save->unlocks.IsGunUnlocked(current))
+    SetSelected(current);
 }
 
 void UIWeaponSelection::AnimateIn() {

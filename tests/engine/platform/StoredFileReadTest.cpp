@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <set>
 
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
@@ -139,6 +141,43 @@ TEST(AtomicFileRead, AMissingStoreWithADamagedBackupWarnsAndKeepsTheBackup) {
   ASSERT_TRUE(p.Flush());
   EXPECT_EQ(ReadAll(dir.path() / "prefs.json.bak.damaged"), damaged);
   EXPECT_EQ(Preferences(dir.path()).Get<int>("coins", 0), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A write killed between its temporary and the rename leaves the temporary
+// behind; the next start removes it, but never a live writer's, nor a file
+// that only looks alike.
+TEST(StaleTemporaries, AStartRemovesOnlyTheTemporariesOfDeadWriters) {
+  TempDir dir;
+  const fs::path d = dir.path();
+  for (const char* name : {"prefs.json.AbC123.tmp", "KelvoraSettings.json.z9Y8x7.tmp", "device_id.000000.tmp",
+                           "prefs.json.tmp", "prefs.json.AbC12.tmp", "prefs.json.AbC1-3.tmp", "notes.txt",
+                           "prefs.json.Live01.tmp"})
+    std::ofstream(d / name) << "half";
+  fs::create_directory(d / "folder.AbC123.tmp");
+  fs::create_symlink(d / "notes.txt", d / "link.AbC123.tmp");
+  // A writer at work holds its temporary locked.
+  const int live = ::open((d / "prefs.json.Live01.tmp").c_str(), O_RDONLY);
+  ASSERT_GE(live, 0);
+  ASSERT_EQ(::flock(live, LOCK_EX), 0);
+  {
+    testing_support::EngineHarness h(1, d);
+  }
+  ::close(live);
+  std::set<std::string> left;
+  for (const auto& e : fs::directory_iterator(d)) left.insert(e.path().filename().string());
+  for (const char* gone : {"prefs.json.AbC123.tmp", "KelvoraSettings.json.z9Y8x7.tmp", "device_id.000000.tmp"})
+    EXPECT_EQ(left.count(gone), 0u) << gone;
+  for (const char* kept : {"prefs.json.tmp", "prefs.json.AbC12.tmp", "prefs.json.AbC1-3.tmp", "notes.txt",
+                           "prefs.json.Live01.tmp", "folder.AbC123.tmp", "link.AbC123.tmp"})
+    EXPECT_EQ(left.count(kept), 1u) << kept;
+  // Its writer gone, that one goes too; our own writes leave none behind.
+  EXPECT_EQ(DataFolder::RemoveStaleTemporaries(d), 1);
+  ASSERT_TRUE(AtomicFile::Write(d / "prefs.json", "{}"));
+  EXPECT_EQ(DataFolder::RemoveStaleTemporaries(d), 0);
 }
 
 }  // namespace

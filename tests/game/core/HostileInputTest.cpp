@@ -73,6 +73,21 @@ TEST(HostileInput, ASaveAtTheEdgesOfTheIntRangeLoadsClampedAndCountsSaturate) {
   EXPECT_EQ(save->level, INT_MAX);
 }
 
+// Half a surrogate pair is one damaged character, not a damaged save (the
+// version is rewritten as the world is built; the rest must be as saved).
+TEST(HostileInput, ALoneSurrogateInTheSaveCostsOneCharacterNotTheSave) {
+  GameHarness h;
+  engine::Preferences::SetString(GameManager::saveKey(),
+                                 R"({"version":"x\ud800y","level":9,"world":3,"coins":250,"loadout":[2,1]})");
+  ASSERT_GE(h.StepUntilPlaying(), 0);
+  SaveData* save = GameManager::saveData();
+  ASSERT_NE(save, nullptr);
+  EXPECT_EQ(save->level, 9);
+  EXPECT_EQ(save->world, 3);
+  EXPECT_EQ(save->coins, 250);
+  EXPECT_EQ(save->loadout, (std::vector<int>{2, 1}));
+}
+
 TEST(HostileInput, SkinBarStepsNeverOverflow) {
   struct Case {
     int progress, step, critical, target;
