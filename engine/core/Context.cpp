@@ -62,7 +62,8 @@ Context::~Context() {
 }
 
 Context& Context::Current() {
-  ENGINE_ASSERT(g_current, "no engine context is current: make a Runtime (or a Context) first, and call in from its frame");
+  ENGINE_ASSERT(g_current,
+                "no engine context is current: make a Runtime (or a Context) first, and call in from its frame");
   return *g_current;
 }
 Context* Context::TryCurrent() { return g_current; }

@@ -7,10 +7,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/ColliderWorldState.h"
 #include "engine/physics/PhysicMaterial.h"
 
 class btCollisionShape;
-class btCollisionObject;
 
 namespace engine {
 
@@ -57,6 +57,8 @@ class Collider : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
+  // The shape's centre in the collider's local space.
+  const Vector3& center() const { return center_; }
   // The shape's frame in world space: its centre and rotation; sizes are scaled by absScale().
   Vector3 worldCenter() const;
   Quaternion worldRotation() const;
@@ -86,32 +88,19 @@ class Collider : public Behaviour {
   Vector3 center_{0};
 
  private:
+  // The one writer of `physics_`; it reads the rest through the public members.
   friend class PhysicsWorld;
+  // Reads `physics_` and keeps its receiver cache in `receivers_`.
   friend class ContactTracker;
-  friend class Rigidbody;
-  friend class Physics;
 
   bool isTrigger_ = false;
   PhysicMaterial material_;
-
-  // State kept by the physics world.
-  PhysicsWorld* world_ = nullptr;
-  bool registered_ = false;
-  bool dirty_ = true;
-  uint32_t serial_ = 0;
-  std::unique_ptr<btCollisionShape> shape_;
-  std::unique_ptr<btCollisionObject> object_;  // own object: static colliders and triggers
-  Rigidbody* body_ = nullptr;                 // the body it moves with
-  int childIndex_ = -1;                       // index in the body's shape, -1 for own objects
-  uint64_t seenVersion_ = 0;
-  uint64_t seenHierarchy_ = 0;  // the transform's hierarchy version when `body_` was found
-  Vector3 builtScale_{0};
-  int builtLayer_ = -1;
+  ColliderWorldState physics_;
   // Behaviours that receive this collider's callbacks, refreshed when the components change.
-  std::vector<Ref<Behaviour>> receivers_;
-  ReceiverKey receiverKey_{};
-  Vector3 relPosition_{0};  // pose relative to the body, for compound children
-  Quaternion relRotation_{1, 0, 0, 0};
+  struct Receivers {
+    std::vector<Ref<Behaviour>> list;
+    ReceiverKey key{};
+  } receivers_;
 };
 
 }  // namespace engine

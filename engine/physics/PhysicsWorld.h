@@ -59,6 +59,8 @@ class PhysicsWorld {
   void Register(Rigidbody& b);
   void Unregister(Rigidbody& b);
   void MarkDirty(Rigidbody& b);
+  // A body placed by hand (position or rotation written): Bullet has its pose already.
+  void Teleported(Rigidbody& b);
   // Applies pending shape and body changes now.
   void RebuildDirty();
 

@@ -12,10 +12,10 @@
 #include "game/ui/framework/UIPanel.h"
 #include "game/ui/screens/UIGameplay.h"
 #include "game/ui/screens/UIHighscore.h"
+#include "game/ui/screens/UIShopCell.h"
 #include "game/ui/screens/UISkinUnlocked.h"
 #include "game/ui/screens/UISlotMachineReward.h"
 #include "game/ui/screens/UISpawnCell.h"
-#include "game/ui/screens/UIShopCell.h"
 #include "game/ui/screens/UISpawnShop.h"
 #include "game/ui/screens/UIWeaponShop.h"
 #include "game/ui/screens/UIWorldCompleted.h"
@@ -194,9 +194,10 @@ bool BotScreens::GoShopping(BotFinger& finger) {
   SaveData* save = GameManager::saveData();
   UIController* ui = SceneRefs::uiController().get();
   UIGameplay* hud = ui ? ui->uiGameplay.get() : nullptr;
-  if (!save || !hud || shoppedAtLevel_ == save->level || !save->unlocks.CanAffordLockedGun()) return false;
+  if (!finger.ready() || !save || !hud || shoppedAtLevel_ == save->level) return false;
   engine::Button* button = ButtonOf(hud->weaponShopBtn ? hud->weaponShopBtn->gameObject() : nullptr);
-  if (!finger.ready() || !finger.Tap(button)) return false;
+  // The price list is read afresh each time: asked only while the button is there to tap.
+  if (!BotFinger::CanTap(button) || !save->unlocks.CanAffordLockedGun() || !finger.Tap(button)) return false;
   shoppedAtLevel_ = save->level;
   return true;
 }

@@ -28,7 +28,8 @@ class WatchAdButton;
 // trying the others where one has no room (else X), ACCEPT on the privacy popup,
 // and with `takeAds` every rewarded-ad offer first. With the coins for a gun that
 // throws better than the one in hand, it opens the gun shop from the level's
-// side button before the throw and buys it. It can also leave the level through the pause screen's RESTART.
+// side button before the throw and buys it. It can also leave the level through
+// the pause screen's RESTART.
 class BotScreens {
  public:
   static constexpr float kReadTime = 0.4f;  // unscaled seconds a screen is looked at before a tap

@@ -23,6 +23,7 @@
 #include "game/core/UpgradesData.h"
 #include "game/physics/Conveyor.h"
 #include "game/physics/Drone.h"
+#include "game/physics/CraneLauncher.h"
 #include "game/physics/Mine.h"
 #include "game/physics/ObstacleTestSupport.h"
 #include "game/physics/Rocket.h"
@@ -368,6 +369,27 @@ TEST(Drone, FollowsTheBoxHeightWithinItsRangeAndHumsOnlyNearby) {
     drone->Track(box->transform());
     EXPECT_EQ(drone->flySource.get() != nullptr, c.hums && canHum) << c.offset.x;
   }
+}
+
+// The thrown box tells every drone where it is each frame: a drone down the track
+// climbs to meet a box flying high once it is launched, and a held box moves none.
+TEST(Drone, TheLaunchedBoxLeadsTheDronesHeightAndAHeldOneDoesNot) {
+  GameHarness h;
+  LevelController* level = obstacle_test::Boot(h);
+  auto* crane = dynamic_cast<CraneLauncher*>(level->BoxController());
+  ASSERT_NE(crane, nullptr);
+  auto* drone = Place<Drone>(kDronePrefab, TrackX(60));
+  ASSERT_NE(drone, nullptr);
+  const float low = drone->drone->position().y;
+  ASSERT_GT(drone->heightRange.y, low + 1);
+  engine::Rigidbody* body = crane->GetBoxRigidbody();
+  h.Step(60);
+  EXPECT_FLOAT_EQ(drone->drone->position().y, low) << "the held box reports nothing";
+  crane->Detach();
+  body->SetIsKinematic(true);
+  body->SetPosition({TrackX(40), 40, 0});  // high above the track, short of the drone
+  h.Step(120);
+  EXPECT_NEAR(drone->drone->position().y, drone->heightRange.y, 1e-2f) << "it climbed to its highest";
 }
 
 TEST(Drone, TheBoxBlowsItUpForAPushOthersPassThrough) {

@@ -16,7 +16,9 @@
 #include "game/publishing/KelvoraLocalizationText.h"
 #include "game/publishing/LocalizationManager.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/screens/UIGameplay.h"
 #include "game/ui/screens/UISettings.h"
+#include "game/ui/screens/UIUpgrades.h"
 #include "support/GameHarness.h"
 #include "support/LocalisedWords.h"
 
@@ -146,6 +148,12 @@ TEST(LocalizedScreens, EveryTextAPlayerReadsComesFromTheTable) {
       Unlocalised(faults);
       ui->Hide(type);
       h.Step(30);
+    }
+    // The upgrades sheet of the HUD, with its rows.
+    if (UIUpgrades* upgrades = ui->uiGameplay ? ui->uiGameplay->_upgrades.get() : nullptr) {
+      upgrades->Show();
+      h.Step(60);
+      Unlocalised(faults);
     }
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
   }
