@@ -74,7 +74,10 @@ void BuildCameras() {
   controller->playerCam = VirtualCam("PlayerCam", 10, {-7.5f, 4.4f, -1.6f}, {9, 2.6f, 0.9f}, 60);
   controller->playerCam->followStage.damping = {0.4f, 0.4f, 0.4f};
   controller->boxCam = VirtualCam("BoxCam", 0, {-9, 4.5f, -7}, {2, 0, 0}, 55);
-  controller->buildCam = VirtualCam("BuildCam", 0, {-6, 9, -9}, {0, 0, 0}, 50);
+  // The build view looks steeply down from beside the track, so no gate or prop
+  // stands between it and the spot, and aims below the spot, so the spot and its
+  // hologram sit in the free band between the counters and the build sheet.
+  controller->buildCam = VirtualCam("BuildCam", 0, {-1.5f, 12, -7.5f}, {-0.5f, 0, -2.6f}, 50);
   controller->slotCam = VirtualCam("SlotCam", 0, {-7, 4, 0}, {0, 1, 0}, 50);
   rig->AddComponent<CameraBoxOffset>();
 }

@@ -18,12 +18,19 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
-EngineHarness::EngineHarness(int seed, std::filesystem::path dataDir)
+EngineHarness::EngineHarness(int seed, std::filesystem::path dataDir, std::pair<int, int> renderSize)
     : dataDir_(dataDir.empty() ? dir_.path() : std::move(dataDir)) {
   engine::RuntimeOptions o;
   o.dataDir = dataDir_;
   o.seed = seed;
-  o.headless = true;
+  o.headless = renderSize.first <= 0;
+  if (!o.headless) {
+    o.windowWidth = renderSize.first;
+    o.windowHeight = renderSize.second;
+    // A path makes the renderer draw offscreen; the frame is far enough never to be reached.
+    o.screenshotPath = (dir_.path() / "unused.png").string();
+    o.screenshotFrame = 1 << 30;
+  }
   auto clock = std::make_unique<engine::ManualClock>();
   clock_ = clock.get();
   o.clock = std::move(clock);

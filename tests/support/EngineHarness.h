@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/SceneManager.h"
 #include "engine/runtime/Runtime.h"
@@ -25,7 +26,9 @@ class EngineHarness {
  public:
   // `dataDir`: a folder kept by the caller, so that a later harness starts again
   // from what this one saved; empty gives a temporary folder of its own.
-  explicit EngineHarness(int seed = 1, std::filesystem::path dataDir = {});
+  // `renderSize` (width, height) other than zero: frames are drawn offscreen through
+  // GL (llvmpipe) at that size instead of on the null renderer.
+  explicit EngineHarness(int seed = 1, std::filesystem::path dataDir = {}, std::pair<int, int> renderSize = {0, 0});
   ~EngineHarness();
 
   engine::Runtime& runtime() { return *runtime_; }

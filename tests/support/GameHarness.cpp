@@ -12,8 +12,8 @@
 
 namespace testing_support {
 
-GameHarness::GameHarness(bool sdkReady, int seed, std::filesystem::path dataDir)
-    : EngineHarness(seed, std::move(dataDir)) {
+GameHarness::GameHarness(bool sdkReady, int seed, std::filesystem::path dataDir, std::pair<int, int> renderSize)
+    : EngineHarness(seed, std::move(dataDir), renderSize) {
   engine::SceneManager::sceneLoaded() += [this](engine::Scene& s, engine::LoadSceneMode) {
     scenesLoaded.push_back(s.name());
     sceneLoadFrames.push_back(engine::Time::frameCount());

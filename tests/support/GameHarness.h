@@ -14,7 +14,9 @@ namespace testing_support {
 class GameHarness : public EngineHarness {
  public:
   // `sdkReady`: false keeps the publisher SDK from ever finishing its start-up.
-  explicit GameHarness(bool sdkReady = true, int seed = 1, std::filesystem::path dataDir = {});
+  // `renderSize`: see EngineHarness.
+  explicit GameHarness(bool sdkReady = true, int seed = 1, std::filesystem::path dataDir = {},
+                       std::pair<int, int> renderSize = {0, 0});
 
   // Whether the game scene's start-up has reached Playing.
   static bool Playing();

@@ -19,6 +19,7 @@
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
 #include "game/content/UiStyle.h"
+#include "game/content/ui/LocalizedLabels.h"
 #include "game/content/ui/ScreenMotion.h"
 #include "game/ui/framework/ButtonScale.h"
 #include "game/ui/screens/UIInventoryCell.h"
@@ -35,6 +36,8 @@ using engine::Vector2;
 using Style = UiStyle::ButtonStyle;
 
 constexpr int kSpriteSize = 128;
+// Three rows of shop cells fit the list above the banner strip.
+constexpr float kShopCellHeight = 320;
 constexpr float kRadius = 44;
 
 struct Look {
@@ -119,7 +122,8 @@ TCell* BuildCard(const char* name, Vector2 size, float modelLength) {
   cell->shadowCatcher = ShadowCatcher(root, {0, -size.y * 0.16f}, size.x * 0.6f);
   cell->weaponHolder = ModelHolder(root, {0, size.y * 0.08f}, modelLength);
   RectTransform* nameRect = UiStyle::Node("Name", root, {0.5f, 0}, {0, 42}, {size.x - 20, 60});
-  cell->nameText = UiStyle::Label(nameRect, "", UiStyle::kSmallSize, UiStyle::Paper(), UiStyle::TitleFont(), true);
+  cell->nameText = localized_labels::Fitted(
+      UiStyle::Label(nameRect, "", UiStyle::kSmallSize, UiStyle::Paper(), UiStyle::TitleFont(), true), "");
   return cell;
 }
 
@@ -169,7 +173,9 @@ GameObject* BuildLoadoutCell() {
   cell->trialState = Frame(root, "Trial");
   RectTransform* trial = UiStyle::Node("TrialCount", root, {0.5f, 1}, {0, -6}, {170, 56});
   UiStyle::Picture(trial, UiStyle::kPill, UiStyle::Orange());
-  UiStyle::Label(UiStyle::Fill("Text", trial, {0, 0}, {0, 3}), "TRIAL", UiStyle::kSmallSize, UiStyle::Paper());
+  localized_labels::Localize(
+      UiStyle::Label(UiStyle::Fill("Text", trial, {0, 0}, {0, 3}), "TRIAL", UiStyle::kSmallSize, UiStyle::Paper()),
+      "trial");
   trial->gameObject()->SetActive(false);
   cell->trialWeaponCountPanel = trial->gameObject();
   RectTransform* ad = UiStyle::Node("AdIcon", root, {0, 1}, {40, -40}, {60, 60});
@@ -179,7 +185,7 @@ GameObject* BuildLoadoutCell() {
 }
 
 GameObject* BuildShopCell() {
-  auto* cell = BuildCard<UIShopCell>("UIShopCell", {290, 350}, 195);
+  auto* cell = BuildCard<UIShopCell>("UIShopCell", {290, kShopCellHeight}, 195);
   auto* root = static_cast<RectTransform*>(cell->transform());
   // The shop's cells arrive one after another as the panel rises.
   screen_motion::StaggeredIn(root, 0.15f, 0.05f);
@@ -187,7 +193,10 @@ GameObject* BuildShopCell() {
   auto* holder = static_cast<RectTransform*>(cell->weaponHolder.get());
   holder->SetAnchoredPosition({0, 70});
   static_cast<RectTransform*>(cell->shadowCatcher->transform())->SetAnchoredPosition({0, 10});
-  static_cast<RectTransform*>(cell->nameText->transform()->parent())->SetAnchoredPosition({0, 150});
+  // The name stands between the model's shadow and the price pill, clear of both.
+  auto* name = static_cast<RectTransform*>(cell->nameText->transform());
+  name->SetAnchoredPosition({0, 124});
+  name->SetSizeDelta({270, 44});
   cell->button = CardButton(cell);
 
   RectTransform* price = UiStyle::Node("Price", root, {0.5f, 0}, {0, 58}, {230, 78});
@@ -198,17 +207,29 @@ GameObject* BuildShopCell() {
 
   RectTransform* ribbon = UiStyle::Node("Purchased", root, {0.5f, 0}, {0, 58}, {250, 84});
   UiStyle::Picture(ribbon, UiStyle::kPill, UiStyle::Green());
-  UiStyle::Label(UiStyle::Fill("Text", ribbon, {0, 0}, {0, 3}), "OWNED", UiStyle::kBodySize, UiStyle::Paper(),
-                 UiStyle::TitleFont(), true);
+  localized_labels::Localize(UiStyle::Label(UiStyle::Fill("Text", ribbon, {0, 0}, {0, 3}), "OWNED", UiStyle::kBodySize,
+                                            UiStyle::Paper(), UiStyle::TitleFont(), true),
+                             "owned");
   cell->purchasedRibbon = ribbon;
   RectTransform* check = UiStyle::Node("Check", root, {1, 1}, {-36, -36}, {76, 76});
   UiStyle::Picture(check, "circle", UiStyle::Green());
   UiStyle::Picture(UiStyle::Node("Icon", check, {0.5f, 0.5f}, {0, 0}, {54, 54}), "icon_check", UiStyle::Paper());
   cell->purchasedCheckbox = check;
 
-  RectTransform* note = UiStyle::Node("NotEnoughCoins", root, {0.5f, 0.5f}, {0, 40}, {340, 70});
-  cell->notEnoughCoins =
-      UiStyle::Label(note, "NOT ENOUGH COINS", UiStyle::kSmallSize, UiStyle::Red(), UiStyle::TitleFont());
+  // The note rises from just above the name to the top of its own card, so it
+  // never reaches a neighbour or the list's edge; white on a dark red shadow
+  // reads on every card colour and over the model while it fades.
+  RectTransform* note = UiStyle::Node("NotEnoughCoins", root, {0.5f, 0.5f}, {0, -5}, {264, 48});
+  engine::Text* noteText =
+      UiStyle::Label(note, "NOT ENOUGH COINS", UiStyle::kSmallSize, UiStyle::Paper(), UiStyle::TitleFont());
+  noteText->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
+  noteText->resizeTextForBestFit = true;
+  noteText->resizeTextMinSize = 16;
+  noteText->resizeTextMaxSize = 34;
+  noteText->shadowColor = UiStyle::Darker(UiStyle::Red(), 0.45f);
+  noteText->shadowOffset = {0, -3};
+  cell->notEnoughCoins = noteText;
+  localized_labels::Localize(noteText, "not_enough_coins");
   note->gameObject()->SetActive(false);
   return root->gameObject();
 }
@@ -217,8 +238,9 @@ GameObject* BuildOutOfStock() {
   RectTransform* root = UiStyle::Node("OutOfStockCell", nullptr, {0.5f, 0.5f}, {0, 0}, {880, 380});
   UiStyle::Picture(root, UiStyle::kRadiusLarge, UiStyle::PaperShade());
   UiStyle::Picture(UiStyle::Node("Icon", root, {0.5f, 0.5f}, {0, 60}, {150, 150}), "icon_verified", UiStyle::Green());
-  UiStyle::Label(UiStyle::Node("Text", root, {0.5f, 0.5f}, {0, -80}, {800, 90}), "YOU OWN EVERY GUN!",
-                 UiStyle::kHeadingSize, UiStyle::Ink());
+  localized_labels::Localize(UiStyle::Label(UiStyle::Node("Text", root, {0.5f, 0.5f}, {0, -80}, {800, 90}),
+                                            "YOU OWN EVERY GUN!", UiStyle::kHeadingSize, UiStyle::Ink()),
+                             "own_every_gun");
   return root->gameObject();
 }
 }  // namespace

@@ -34,13 +34,15 @@ void BuildAdOffer(RectTransform* panel, UIWeaponShop* shop) {
 }
 
 void BuildGrid(RectTransform* panel, UIWeaponShop* shop) {
-  RectTransform* mask = UiStyle::Node("ScrollMask", panel, {0.5f, 1}, {0, -370}, {960, 1150}, {0.5f, 1});
+  // The list ends above the banner strip at the foot of the screen, and three
+  // rows of cells (every gun on sale) fit in it.
+  RectTransform* mask = UiStyle::Node("ScrollMask", panel, {0.5f, 1}, {0, -370}, {960, 1060}, {0.5f, 1});
   UiStyle::Picture(mask, UiStyle::kRadiusLarge, UiStyle::PaperShade());
   mask->gameObject()->AddComponent<engine::Mask>();
   shop->scrollMask = mask;
   RectTransform* list = UiStyle::Fill("GunsList", mask, {20, 20}, {-20, -20});
   auto* grid = list->gameObject()->AddComponent<engine::GridLayoutGroup>();
-  grid->cellSize = {290, 350};
+  grid->cellSize = {290, 320};
   grid->spacing = {15, 20};
   grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
   grid->constraintCount = 3;

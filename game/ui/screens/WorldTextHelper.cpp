@@ -1,8 +1,13 @@
 #include "game/ui/screens/WorldTextHelper.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
@@ -36,7 +41,8 @@ void WorldTextHelper::Awake() {
   }
 }
 
-// Labels follow their world point; one behind the camera is put off the screen.
+// Labels follow their world point, kept wholly on the screen (a box stopped by
+// the edge still shows all of its reward); one behind the camera is put off it.
 void WorldTextHelper::LateUpdate() {
   engine::Camera* camera = engine::Camera::main();
   for (const auto& label : pool) {
@@ -44,8 +50,21 @@ void WorldTextHelper::LateUpdate() {
     if (!root || !root->gameObject()->activeSelf()) continue;
     const engine::Vector3 screen = camera ? camera->WorldToScreenPoint(label->world) : label->world;
     const bool inFront = !camera || screen.z > 0;
-    root->SetPosition(inFront ? engine::Vector3(screen.x, screen.y, 0) : engine::Vector3(-1e5f, -1e5f, 0));
+    root->SetPosition(inFront ? OnScreen(*label, screen) : engine::Vector3(-1e5f, -1e5f, 0));
   }
+}
+
+engine::Vector3 WorldTextHelper::OnScreen(const Label& label, const engine::Vector3& screen) {
+  engine::Text* text = label.text.get();
+  engine::Canvas* canvas = text ? text->canvas() : nullptr;
+  if (!canvas) return {screen.x, screen.y, 0};
+  // Half the text's size in pixels, and a margin for its shadow.
+  const float scale = canvas->scaleFactor();
+  const float halfW = text->preferredWidth() * 0.5f * scale + 12 * scale;
+  const float halfH = text->fontSize * 0.6f * scale + 12 * scale;
+  const auto w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  auto clamp = [](float v, float lo, float hi) { return lo > hi ? (lo + hi) * 0.5f : std::clamp(v, lo, hi); };
+  return {clamp(screen.x, halfW, w - halfW), clamp(screen.y, halfH, h - halfH), 0};
 }
 
 std::shared_ptr<WorldTextHelper::Label> WorldTextHelper::Take(const std::string& text,

@@ -49,6 +49,8 @@ class WorldTextHelper : public engine::Behaviour {
   // The oldest label made ready to show, moved to the end of the pool; null for none.
   std::shared_ptr<Label> Take(const std::string& text, const engine::Vector3& position, const engine::Color& color,
                               float fontSize);
+  // The point on the screen where the label at `screen` (its world point's) shows whole.
+  static engine::Vector3 OnScreen(const Label& label, const engine::Vector3& screen);
   // The label fading from full to nothing (its shadow with it).
   static engine::tween::TweenSequence Fade(const Label& label, float duration);
 };

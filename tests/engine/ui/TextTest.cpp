@@ -112,12 +112,32 @@ TEST(TextShapingTest, HindiClustersReorderAndCombine) {
   EXPECT_LT(glyphs, 6);  // 6 code points, fewer glyphs once shaped
 }
 
-TEST(TextShapingTest, LatinAndCjkPickTheirFaces) {
+TEST(TextShapingTest, LatinAndCjkPickTheirFacesInEachWeight) {
   TextLayout layout;
-  layout.Build("Go \u65E5\u672C", Settings(), Rect{0, 0, 1000, 100});
-  ASSERT_EQ(layout.runs().size(), 2u);
-  EXPECT_NE(layout.runs()[0].face->path().find("Lato-Regular"), std::string::npos);
-  EXPECT_NE(layout.runs()[1].face->path().find("DroidSansFallback"), std::string::npos);
+  TextSettings s = Settings();
+  s.richText = true;
+  layout.Build("Go \u65E5\u672C <b>Go \u65E5\u672C</b>", s, Rect{0, 0, 1000, 100});
+  ASSERT_EQ(layout.runs().size(), 4u);
+  auto path = [&](int run) { return layout.runs()[static_cast<size_t>(run)].face->path(); };
+  EXPECT_NE(path(0).find("Lato-Regular"), std::string::npos);
+  EXPECT_NE(path(1).find("NotoSansCJK-Regular"), std::string::npos);
+  EXPECT_NE(path(2).find("Lato-Bold"), std::string::npos);
+  // Bold Japanese is drawn in a bold face, not the regular one.
+  EXPECT_NE(path(3).find("NotoSansCJK-Bold"), std::string::npos);
+}
+
+TEST(TextShapingTest, AFontWithNoFacesLaysOutNothingAndKeepsItsSprites) {
+  Font none("none", {}, {});
+  TextSettings s = Settings();
+  s.font = &none;
+  s.richText = true;
+  TextLayout layout;
+  layout.Build("Go \u65E5 <sprite=\"coin\" index=0>", s, Rect{0, 0, 1000, 100});
+  ASSERT_EQ(layout.glyphs().size(), 1u);
+  EXPECT_EQ(layout.glyphs()[0].face, nullptr);
+  UIGeometry geometry;
+  layout.AppendGeometry(geometry);
+  EXPECT_EQ(geometry.vertices.size(), 4u);
 }
 
 TEST(TextLayoutTest, WrapsAtSpacesAndAligns) {
@@ -232,6 +252,28 @@ TEST(TextComponentTest, PreferredSizeBestFitAndRebuildOnChange) {
   const DrawList2D* list = s.ui().drawList(s.canvas);
   ASSERT_NE(list, nullptr);
   EXPECT_FALSE(list->vertices.empty());
+}
+
+// A wrapping label that shrinks to fit keeps each word whole: a word wider than
+// its box is made smaller, not cut over two lines ("VERBESSERUNGE" / "N").
+TEST(TextComponentTest, BestFitShrinksAWordRatherThanCuttingIt) {
+  UiScene s;
+  RectTransform* rt = s.Centered("Ribbon", {0, 0}, {300, 120});
+  auto* text = rt->gameObject()->AddComponent<Text>();
+  text->fontSize = 60;
+  text->horizontalOverflow = HorizontalWrapMode::Wrap;
+  text->resizeTextForBestFit = true;
+  text->resizeTextMinSize = 10;
+  text->resizeTextMaxSize = 60;
+  text->text = "VERBESSERUNGEN";
+  s.Frame();
+  ASSERT_EQ(text->layout().lines().size(), 1u);
+  EXPECT_FALSE(text->layout().cutAWord());
+  EXPECT_LE(text->layout().size().x, 300.01f);
+  text->text = "NOT ENOUGH SPACE";  // words still wrap at their spaces
+  s.Frame();
+  EXPECT_GT(text->layout().lines().size(), 1u);
+  EXPECT_FALSE(text->layout().cutAWord());
 }
 
 TEST(TextComponentTest, GlyphQuadsLandOnWholePixels) {

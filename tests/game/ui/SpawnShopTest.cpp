@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/services/AdOverlayView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +21,7 @@
 #include "game/physics/CraneLauncher.h"
 #include "game/publishing/Kelvora.h"
 #include "game/ui/framework/ButtonInteraction.h"
+#include "game/ui/screens/UICurrency.h"
 #include "game/ui/screens/UIGameplay.h"
 #include "game/ui/screens/WatchAdButton.h"
 #include "game/ui/screens/WorldTextHelper.h"
@@ -110,6 +113,34 @@ TEST_F(BuildMode, TheBuildButtonsStandClearOfTheBannerStrip) {
   }
 }
 
+// The build camera frames the spot in the free band of the screen: above the
+// sheet and its BUILD MODE ribbon, below the counters, near the middle across;
+// the hologram stands there, not behind the sheet.
+TEST_F(BuildMode, TheBuildCameraShowsTheSpotAboveTheSheet) {
+  for (float along : {12.0f, 40.0f}) {
+    SCOPED_TRACE(along);
+    ParkBoxAt(level->initialStartOffset + along);
+    Open();
+    h.Step(180);  // the blend to the build view has ended
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 spot = camera->WorldToViewportPoint(shop->holder->position());
+    engine::Canvas* canvas = shop->GetComponentInParent<engine::Canvas>()->rootCanvas();
+    auto top = [&](engine::Transform* t) {
+      float y = -1e9f;
+      for (const engine::Vector3& c : static_cast<engine::RectTransform*>(t)->GetWorldCorners())
+        y = std::max(y, canvas->WorldToScreen(c).y);
+      return y / static_cast<float>(engine::Screen::height());
+    };
+    const float ribbon = top(shop->panel->Find("Ribbon"));
+    EXPECT_GT(spot.y, ribbon + 0.06f) << "ribbon top at " << ribbon;
+    EXPECT_LT(spot.y, 0.8f);
+    EXPECT_NEAR(spot.x, 0.5f, 0.15f);
+    shop->Exit();
+    h.Step(120);
+  }
+}
+
 TEST_F(BuildMode, TheHammerTextStartsAtOnce) {
   ui->Show(PanelType::SpawnShop);
   h.Step(6);
@@ -119,6 +150,30 @@ TEST_F(BuildMode, TheHammerTextStartsAtOnce) {
   EXPECT_TRUE(label.root->gameObject()->activeSelf());
   EXPECT_EQ(label.text->text, "+1 HAMMER");
   EXPECT_GT(label.root->localScale().x, 0.2f);
+}
+
+// A reward text over a box at the screen's edge is moved in until it shows whole.
+TEST_F(BuildMode, AWorldTextAtTheScreensEdgeShowsWhole) {
+  WorldTextHelper* texts = SceneRefs::worldTextHelper().get();
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(texts, nullptr);
+  ASSERT_NE(camera, nullptr);
+  const float w = static_cast<float>(engine::Screen::width());
+  h.Step(120);  // the view has settled
+  engine::Transform* view = camera->transform();
+  for (float side : {-1.0f, 1.0f}) {
+    SCOPED_TRACE(side);
+    // Just inside the view's edge, left or right, halfway up.
+    engine::Vector3 at = view->position() + view->forward() * 12.0f;
+    while (std::fabs(camera->WorldToScreenPoint(at).x - w * 0.5f) < w * 0.5f - 4) at += view->right() * (side * 0.05f);
+    texts->ShowText("+4 HAMMERS", at, 0, 1.5f, engine::Color::White(), 4);
+    h.Step(20);
+    const WorldTextHelper::Label& label = *texts->pool.back();
+    const float half = label.text->preferredWidth() * 0.5f * label.text->canvas()->scaleFactor();
+    const float centre = label.root->position().x;
+    EXPECT_GE(centre - half, 0);
+    EXPECT_LE(centre + half, w);
+  }
 }
 
 TEST_F(BuildMode, PricesFollowHowManyOfTheTypeThisWorldHasBuilt) {
@@ -202,6 +257,30 @@ TEST_F(BuildMode, BuyingSpendsHammersBuildsAtTheHologramAndTheSaveKeepsIt) {
   ASSERT_EQ(Built().size(), 1u);
   EXPECT_EQ(Built()[0]->type, type);
   EXPECT_FLOAT_EQ(Built()[0]->transform()->position().x, x);
+}
+
+// A build tapped while the throw's hammers are still flying in: once every icon
+// has landed the counter shows the balance, not the reward counted twice.
+TEST_F(BuildMode, AQuickBuildLeavesTheHammerCounterAtTheBalance) {
+  ParkBoxAt(level->initialStartOffset + 45);
+  level->currentDistanceThrown = 45;
+  save->hammers = 10;
+  Open();
+  UICurrency* counter = shop->hammerCurrency.get();
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(save->hammers, 14);
+  EXPECT_LT(std::stoi(counter->value->text), 14) << "the reward's icons are still on their way";
+  shop->buildButton->Press();
+  ASSERT_TRUE(shop->isPlacing);
+  const int balance = save->hammers;
+  EXPECT_EQ(balance, 14 - shop->selectedCell->GetPrice());
+  int lowest = 1000;
+  for (int frame = 0; frame < 180; ++frame) {
+    h.Step();
+    lowest = std::min(lowest, std::stoi(counter->value->text));
+  }
+  EXPECT_EQ(counter->value->text, std::to_string(balance));
+  EXPECT_GE(lowest, 0);
 }
 
 TEST_F(BuildMode, WithoutEnoughHammersTheOfferIsGreyAndTheBuildButtonOnlyTells) {

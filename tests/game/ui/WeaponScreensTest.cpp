@@ -68,6 +68,21 @@ TEST_F(WeaponScreens, FreshSaveShowsItsOneGunPreviewedAndMarked) {
   EXPECT_TRUE(Active(hud()));
 }
 
+// A gun bought in the shop is the player's gun but not in the loadout: the
+// preview shows it from the first frame instead of an empty stand.
+TEST_F(WeaponScreens, TheCurrentGunOutsideTheLoadoutIsPreviewedAtOnce) {
+  Boot();
+  save().unlocks.UnlockGun(GunType::KAR98, true);
+  ASSERT_EQ(save().currentGun, static_cast<int>(GunType::KAR98));
+  ASSERT_EQ(save().loadout, std::vector<int>{static_cast<int>(GunType::UMP)});
+  ui()->Show(PanelType::WeaponSelection);
+  h.Step();
+  auto* s = ui()->GetPanel<UIWeaponSelection>(PanelType::WeaponSelection);
+  EXPECT_EQ(s->nameText->text, "KAR98");
+  EXPECT_EQ(s->weaponHolder->childCount(), 1);
+  EXPECT_EQ(s->loadoutCells[0]->gunType, GunType::UMP);  // the loadout itself is left as saved
+}
+
 TEST_F(WeaponScreens, InventoryIsOrderedByRarityAndAPickIsEquippedAndSaved) {
   Boot();
   // Unlocked out of rarity order: Epic, Rare, Uncommon (UMP is owned from the start).
