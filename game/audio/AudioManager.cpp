@@ -43,7 +43,7 @@ void AudioManager::Awake() {
 }
 
 void AudioManager::Initialize() {
-  SceneRefs::sounds() = sfx;
+  SceneRefs::SetSounds(this, sfx);
   if (!sourcesRoot) {
     engine::Transform* child = transform()->Find(kSourcesRootName);
     sourcesRoot = child ? child->gameObject() : engine::GameObject::Create(kSourcesRootName, transform());
@@ -84,7 +84,7 @@ void AudioManager::Update() {
 void AudioManager::OnDestroy() {
   if (!IsInstance()) return;
   slot().instance.Reset();
-  if (SceneRefs::sounds() == sfx) SceneRefs::sounds() = nullptr;
+  if (SceneRefs::sounds() == sfx) SceneRefs::SetSounds(nullptr, nullptr);
 }
 
 void AudioManager::OnSoundStateChanged(bool on) { soundVolume = on ? 1.0f : 0.0f; }

@@ -24,7 +24,7 @@ void GameResources::Awake() {
   }
   engine::DontDestroyOnLoad(gameObject());
   SceneRefs::gameResources() = this;
-  SceneRefs::upgradesData() = &Upgrades;
+  SceneRefs::SetUpgradesData(this, &Upgrades);
 }
 
 bool GameResources::LoadFromAssets() {

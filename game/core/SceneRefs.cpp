@@ -11,11 +11,13 @@ struct SceneRefs::Registry {
   engine::Ref<engine::Camera> perspectiveCamera;
   engine::Ref<Controls> controls;
   engine::Ref<Player> player;
+  engine::Ref<const engine::Object> soundsOwner;
   Sounds* sounds = nullptr;
   engine::Ref<engine::Transform> trashBin;
   engine::Ref<LevelController> levelController;
   engine::Ref<WorldTextHelper> worldTextHelper;
   engine::Ref<GameResources> gameResources;
+  engine::Ref<const engine::Object> upgradesOwner;
   UpgradesData* upgradesData = nullptr;
   engine::Ref<UICurrencies> uiCurrencies;
   std::shared_ptr<MTRandom> levelRandom;
@@ -30,12 +32,28 @@ engine::Ref<engine::Camera>& SceneRefs::uiCamera() { return reg().uiCamera; }
 engine::Ref<engine::Camera>& SceneRefs::perspectiveCamera() { return reg().perspectiveCamera; }
 engine::Ref<Controls>& SceneRefs::controls() { return reg().controls; }
 engine::Ref<Player>& SceneRefs::player() { return reg().player; }
-Sounds*& SceneRefs::sounds() { return reg().sounds; }
+Sounds* SceneRefs::sounds() {
+  Registry& r = reg();
+  return r.soundsOwner ? r.sounds : nullptr;
+}
+void SceneRefs::SetSounds(const engine::Object* owner, Sounds* catalogue) {
+  Registry& r = reg();
+  r.soundsOwner = owner;
+  r.sounds = owner ? catalogue : nullptr;
+}
 engine::Ref<engine::Transform>& SceneRefs::trashBin() { return reg().trashBin; }
 engine::Ref<LevelController>& SceneRefs::levelController() { return reg().levelController; }
 engine::Ref<WorldTextHelper>& SceneRefs::worldTextHelper() { return reg().worldTextHelper; }
 engine::Ref<GameResources>& SceneRefs::gameResources() { return reg().gameResources; }
-UpgradesData*& SceneRefs::upgradesData() { return reg().upgradesData; }
+UpgradesData* SceneRefs::upgradesData() {
+  Registry& r = reg();
+  return r.upgradesOwner ? r.upgradesData : nullptr;
+}
+void SceneRefs::SetUpgradesData(const engine::Object* owner, UpgradesData* data) {
+  Registry& r = reg();
+  r.upgradesOwner = owner;
+  r.upgradesData = owner ? data : nullptr;
+}
 engine::Ref<UICurrencies>& SceneRefs::uiCurrencies() { return reg().uiCurrencies; }
 std::shared_ptr<MTRandom>& SceneRefs::levelRandom() { return reg().levelRandom; }
 

@@ -5,6 +5,7 @@
 
 namespace engine {
 class Camera;
+class Object;
 class Transform;
 }  // namespace engine
 
@@ -21,8 +22,10 @@ class UpgradesData;
 class UICurrencies;
 class MTRandom;
 
-// The registry of scene singletons. Entries whose object was destroyed read as
-// absent. One registry per running engine.
+// The registry of scene singletons. Every entry is weak: one whose object was
+// destroyed reads as absent. The two plain catalogues are held through the
+// object that owns them and read as null once it is gone, so a pointer read
+// from them is for the length of one call. One registry per running engine.
 class SceneRefs {
  public:
   static engine::Ref<UIController>& uiController();
@@ -30,12 +33,16 @@ class SceneRefs {
   static engine::Ref<engine::Camera>& perspectiveCamera();
   static engine::Ref<Controls>& controls();
   static engine::Ref<Player>& player();
-  static Sounds*& sounds();  // the catalogue of the surviving audio manager
+  // The catalogue of the surviving audio manager; `owner` is what keeps it.
+  static Sounds* sounds();
+  static void SetSounds(const engine::Object* owner, Sounds* catalogue);
   static engine::Ref<engine::Transform>& trashBin();
   static engine::Ref<LevelController>& levelController();
   static engine::Ref<WorldTextHelper>& worldTextHelper();
   static engine::Ref<GameResources>& gameResources();
-  static UpgradesData*& upgradesData();  // owned by the surviving game resources
+  // Owned by the surviving game resources.
+  static UpgradesData* upgradesData();
+  static void SetUpgradesData(const engine::Object* owner, UpgradesData* data);
   static engine::Ref<UICurrencies>& uiCurrencies();
   static std::shared_ptr<MTRandom>& levelRandom();
 

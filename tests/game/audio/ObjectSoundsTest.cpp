@@ -31,11 +31,11 @@ struct BoxWorld {
   engine::Collider* self = nullptr;
 
   BoxWorld() {
-    w.Manager();
+    game::AudioManager* manager = w.Manager();
     for (auto* e : {low.get(), mid.get(), high.get(), addon.get()}) e->maxConcurrentSounds = 0;
     trail->looping = true;
     sounds.trailSfx = trail.get();
-    game::SceneRefs::sounds() = &sounds;
+    game::SceneRefs::SetSounds(manager, &sounds);
     box = engine::GameObject::Create("Box");
     box->transform()->SetPosition({4, 1, 0});
     body = box->AddComponent<engine::Rigidbody>();

@@ -45,6 +45,14 @@ TEST_F(GameResourcesTest, SecondCopyDestroysItselfAndTheFirstSurvives) {
   EXPECT_EQ(engine::FindObjectsOfType<GameResources>().size(), 1u);
 }
 
+// The registry holds the upgrades table through the resources that own it: once
+// they are gone it reads as absent, never as the freed table.
+TEST_F(GameResourcesTest, TheUpgradesTableGoesWithTheResourcesThatOwnIt) {
+  ASSERT_EQ(SceneRefs::upgradesData(), &resources->Upgrades);
+  engine::DestroyImmediate(resources->gameObject());
+  EXPECT_EQ(SceneRefs::upgradesData(), nullptr);
+}
+
 TEST_F(GameResourcesTest, WorldsPastTheTableReuseTheLastEntry) {
   resources->worlds.LoadWorlds();
   ASSERT_EQ(resources->worlds.data.worlds.size(), 8u);
