@@ -120,12 +120,19 @@ void BuildDistanceBar(RectTransform* hud, UIGameplay* gameplay) {
 }
 
 void BuildLevelLabel(RectTransform* hud, UIGameplay* gameplay) {
+  // A dark pill: white letters and the bonus level's yellow line both read on it,
+  // and two lines shrink to fit it.
   RectTransform* level = UiStyle::Node("Level", hud, {0.5f, 1}, {0, -270}, {520, 130});
-  UiStyle::Picture(level, UiStyle::kPill, UiStyle::Darker(UiStyle::SkyDeep(), 0.1f));
+  UiStyle::Picture(level, UiStyle::kPill, UiStyle::Darker(UiStyle::Ink(), 0.35f));
   RectTransform* face = UiStyle::Fill("Face", level, {0, UiStyle::kLip}, {0, 0});
-  UiStyle::Picture(face, UiStyle::kPill, UiStyle::Paper());
-  gameplay->level =
-      UiStyle::Label(UiStyle::Fill("Text", face, {0, 0}, {0, 4}), "LEVEL 1", UiStyle::kHeadingSize, UiStyle::Ink());
+  UiStyle::Picture(face, UiStyle::kPill, UiStyle::Ink());
+  engine::Text* text =
+      UiStyle::Label(UiStyle::Fill("Text", face, {40, 6}, {-40, -2}), "LEVEL 1", UiStyle::kHeadingSize, UiStyle::Paper());
+  text->resizeTextForBestFit = true;
+  text->resizeTextMinSize = 24;
+  text->resizeTextMaxSize = UiStyle::kHeadingSize;
+  text->lineSpacing = 0.9f;
+  gameplay->level = text;
 }
 
 void BuildMenu(RectTransform* hud, UIGameplay* gameplay) {
@@ -223,7 +230,7 @@ void BuildAdOffers(RectTransform* hud, UIGameplay* gameplay) {
   UiStyle::Picture(ad, UiStyle::kPill, UiStyle::Darker(UiStyle::Orange(), 0.15f));
   UiStyle::Picture(UiStyle::Node("Mark", ad, {0, 0.5f}, {34, 0}, {40, 40}), "icon_smart_display", UiStyle::Paper());
   gameplay->trialWeaponName = UiStyle::Label(UiStyle::Fill("Name", ad, {60, 0}, {-10, 3}), "", 30, UiStyle::Paper(),
-                                             UiStyle::TitleFont());
+                                             UiStyle::TitleFont(), true);
   // The offered gun's own picture replaces this one when the offer is made.
   content::RegisterGunSprites();
   UiStyle::Picture(UiStyle::Node("Gun", trial, {0.5f, 0.5f}, {0, 22}, {220, 110}), "icon_gun_ump", Color::White());
