@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,33 @@ constexpr int kIntMax = std::numeric_limits<int>::max();
 // Beyond any screen or texture size GL promises.
 constexpr int kMaxWindowSide = 16384;
 constexpr float kMaxDpi = 10000;
+
+// An argument longer than this is shown cut in an error line: a line, not a page.
+constexpr size_t kMaxShown = 64;
+
+// The first bytes of a long text (never half a UTF-8 character) and its length.
+std::string Shown(std::string_view text) {
+  if (text.size() <= kMaxShown) return std::string(text);
+  size_t cut = kMaxShown - 16;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
+// The message with every over-long argument in it cut, and every long value
+// given as --flag=value.
+std::string CutArguments(std::string message, const std::vector<std::string>& args) {
+  auto cut = [&message](const std::string& a) {
+    if (a.size() <= kMaxShown) return;
+    const std::string shown = Shown(a);
+    for (size_t at = message.find(a); at != std::string::npos; at = message.find(a, at + shown.size()))
+      message.replace(at, a.size(), shown);
+  };
+  for (const std::string& a : args) {
+    cut(a);
+    if (const size_t eq = a.find('='); a.starts_with("--") && eq != std::string::npos) cut(a.substr(eq + 1));
+  }
+  return message;
+}
 
 [[noreturn]] void Refuse(const std::string& flag, std::string_view value, const std::string& expected) {
   throw CLI::ValidationError(flag + " \"" + std::string(value) + "\": expected " + expected);
@@ -54,6 +82,21 @@ void AddText(CLI::App& cli, const std::string& flag, std::string& target, const 
       ->type_name(type);
 }
 
+// A folder, or a path where one can be made: no part of it may be a file.
+void ReadDataDir(const std::string& v, LaunchFlags& f) {
+  if (v.empty()) Refuse("--data-dir", v, "a non-empty value");
+  std::error_code ec;
+  for (std::filesystem::path p = std::filesystem::path(v).lexically_normal(); !p.empty(); p = p.parent_path()) {
+    const std::filesystem::file_status st = std::filesystem::status(p, ec);
+    if (std::filesystem::exists(st)) {
+      if (!std::filesystem::is_directory(st)) Refuse("--data-dir", v, "a folder (" + Shown(p.string()) + " is not one)");
+      break;
+    }
+    if (p == p.parent_path()) break;
+  }
+  f.dataDir = v;
+}
+
 void ReadWindow(const std::string& v, LaunchFlags& f) {
   const std::string_view text(v);
   const size_t x = text.find('x');
@@ -80,7 +123,10 @@ void Describe(CLI::App& cli, LaunchFlags& f) {
   cli.set_version_flag("--version", std::string("boxfling ") + CommandLine::version(), "print the version and exit");
   cli.add_flag("--headless", f.headless, "run without a window, 1/60 s per frame");
   AddWhole(cli, "--frames", f.frames, 0, "stop after N frames (headless default: 300)");
-  AddText(cli, "--data-dir", f.dataDir, "DIR", "keep saved data in DIR (default: $XDG_DATA_HOME/boxfling)");
+  cli.add_option_function<std::string>(
+         "--data-dir", [&f](const std::string& v) { ReadDataDir(v, f); },
+         "keep saved data in DIR (default: $XDG_DATA_HOME/boxfling)")
+      ->type_name("DIR");
   AddWhole(cli, "--seed", f.seed, 0, "seed the engine's random generator");
   cli.add_option_function<std::string>(
          "--window", [&f](const std::string& v) { ReadWindow(v, f); }, "window size (default 540x960)")
@@ -139,7 +185,7 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, Launch
   Describe(cli, parsed);
   std::vector<std::string> args(argv, argv + argc);
   if (std::string missing = MissingValue(cli, args); !missing.empty())
-    return {Outcome::UsageError, "boxfling: " + missing + " (see --help)\n"};
+    return {Outcome::UsageError, "boxfling: " + CutArguments(missing, args) + " (see --help)\n"};
   std::vector<const char*> pointers;
   for (const std::string& a : args) pointers.push_back(a.c_str());
   try {
@@ -149,8 +195,11 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, Launch
   } catch (const CLI::CallForVersion& e) {
     return {Outcome::Exit, std::string(e.what()) + "\n"};
   } catch (const CLI::ParseError& e) {
-    return {Outcome::UsageError, std::string("boxfling: ") + e.what() + " (see --help)\n"};
+    return {Outcome::UsageError, "boxfling: " + CutArguments(e.what(), args) + " (see --help)\n"};
   }
+  // The bot would stop before its first frame: no throw, and nothing to say why.
+  if (parsed.autoplay && parsed.frames == 0)
+    return {Outcome::UsageError, "boxfling: --frames 0 leaves --autoplay no frame to play (see --help)\n"};
   flags = parsed;
   return {};
 }

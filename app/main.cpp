@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/StartChecks.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -23,6 +24,11 @@ int main(int argc, char** argv) {
     const bool ok = parsed.outcome == app::CommandLine::Outcome::Exit;
     std::fputs(parsed.text.c_str(), ok ? stdout : stderr);
     return ok ? 0 : app::CommandLine::kUsageErrorStatus;
+  }
+
+  if (const std::string problem = app::StartChecks::Problem(flags); !problem.empty()) {
+    std::fputs(problem.c_str(), stderr);
+    return 1;
   }
 
   engine::RuntimeOptions options;
@@ -77,6 +83,8 @@ int main(int argc, char** argv) {
   int frames = flags.frames >= 0 ? flags.frames : (flags.headless ? headlessFrames : -1);
   if (!flags.screenshot.empty()) frames = std::max(runtime.options().screenshotFrame, runtime.options().screenshotFrame + 1);
   runtime.Run(frames);
+  if (bot && !bot->done())
+    std::printf("autoplay stopped by --frames after %d of %d throws\n", bot->throwsEnded(), flags.throws);
   std::printf("ran %d frames, %.2f s of game time\n", engine::Time::frameCount(), engine::Time::timeAsDouble());
   return runtime.exitStatus();
 }

@@ -5,8 +5,11 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <alsa/asoundlib.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
 
@@ -22,9 +25,21 @@ std::vector<int16_t> EveryNthFrame(const int16_t* data, int frames, int channels
   return out;
 }
 
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// A machine without a sound card makes OpenAL Soft and ALSA print their own
+// lines about each device they try; the one warning below says all a player
+// needs. Someone who set OpenAL's log level asked for its lines, and ALSA's too.
+void QuietAudioLibraries() {
+  if (std::getenv("ALSOFT_LOGLEVEL")) return;
+  ::setenv("ALSOFT_LOGLEVEL", "0", 0);
+  snd_lib_error_set_handler(IgnoreAlsaMessage);
+}
+
 }  // namespace
 
 AudioDevice::AudioDevice(AudioDeviceKind kind) : kind_(kind) {
+  QuietAudioLibraries();
   if (kind_ == AudioDeviceKind::Output && !OpenOutput()) {
     Log::Warning("Audio: no output device could be opened; sound is disabled");
     kind_ = AudioDeviceKind::Null;

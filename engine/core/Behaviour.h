@@ -1,7 +1,12 @@
 #pragma once
 #include <cstddef>
+#include <utility>
+#include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 
 namespace engine {
 
@@ -48,9 +53,33 @@ class Behaviour : public Component {
   bool awoken() const { return awoken_; }
   bool started() const { return started_; }
 
+  // Events this behaviour hears, owned by it so no handler outlives it: the
+  // handler may capture `this`. ListenWhileEnabled is for OnEnable: the engine
+  // ends it right after OnDisable (so a re-enable subscribes afresh).
+  // ListenUntilDestroyed hears while disabled too and ends right after OnDestroy.
+  // Either way a handler whose behaviour an earlier handler disabled or
+  // destroyed hears no more of that raise.
+  template <class... Args, class F>
+  void ListenWhileEnabled(Event<Args...>& event, F&& handler) {
+    ENGINE_ASSERT(enableCalled_,
+                  "ListenWhileEnabled outside OnEnable would never be ended by a disable: call it from OnEnable, "
+                  "or use ListenUntilDestroyed from Awake or Start");
+    whileEnabled_.push_back(event.Subscribe(std::forward<F>(handler)));
+  }
+  template <class... Args, class F>
+  void ListenUntilDestroyed(Event<Args...>& event, F&& handler) {
+    untilDestroyed_.push_back(event.Subscribe(std::forward<F>(handler)));
+  }
+
  private:
   friend class Context;
   friend class GameObject;
+  // The engine's ends of the two kinds of subscription.
+  void EndWhileEnabledSubscriptions() { whileEnabled_.clear(); }
+  void EndAllSubscriptions() {
+    whileEnabled_.clear();
+    untilDestroyed_.clear();
+  }
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -58,6 +87,8 @@ class Behaviour : public Component {
   bool startQueued_ = false;
   unsigned char unused_ = 0;  // the frame callbacks this class leaves empty
   size_t registryIndex_ = static_cast<size_t>(-1);
+  std::vector<Subscription> whileEnabled_;
+  std::vector<Subscription> untilDestroyed_;
 };
 
 }  // namespace engine

@@ -38,7 +38,6 @@ std::vector<Behaviour*> BehavioursOf(GameObject& go) {
 }  // namespace
 
 Context::Context() {
-  previous_ = g_current;
   g_current = this;
   random_.Seed(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(this) >> 4));
   scenes_.push_back(std::make_unique<Scene>("DontDestroyOnLoad", -1));
@@ -48,15 +47,25 @@ Context::Context() {
 }
 
 Context::~Context() {
+  // The callbacks of the teardown belong to this context, whichever was current.
+  // The current pointer never names a freed context: contexts may end in any
+  // order, so the one current before this is not remembered (it may be gone by
+  // now); each runtime makes its own current again at every entry.
+  Context* const outer = g_current == this ? nullptr : g_current;
+  g_current = this;
   // Tear everything down with callbacks, the persistent scene last.
   UnloadScene(*activeScene_);
   for (auto& s : scenes_)
     if (s.get() != persistentScene_) UnloadScene(*s);
   UnloadScene(*persistentScene_);
-  if (g_current == this) g_current = previous_;
+  g_current = outer;
 }
 
-Context& Context::Current() { return *g_current; }
+Context& Context::Current() {
+  ENGINE_ASSERT(g_current,
+                "no engine context is current: make a Runtime (or a Context) first, and call in from its frame");
+  return *g_current;
+}
 Context* Context::TryCurrent() { return g_current; }
 void Context::SetCurrent(Context* context) { g_current = context; }
 
@@ -119,7 +128,10 @@ void Context::EnableBehaviour(Behaviour& b) {
 
 void Context::DisableBehaviour(Behaviour& b) {
   b.enableCalled_ = false;
+  Ref<Behaviour> ref(&b);
   Guard(b, "OnDisable", [&] { b.OnDisable(); });
+  if (!ref) return;
+  b.EndWhileEnabledSubscriptions();
   behaviourDisabled.Invoke(b);
 }
 
@@ -295,6 +307,7 @@ void Context::DestroyComponentNow(Component& c) {
     if (!ref) return;
     if (b->awoken_) Guard(*b, "OnDestroy", [&] { b->OnDestroy(); });
     if (!ref) return;
+    b->EndAllSubscriptions();
     if (b->registryIndex_ < behaviours_.size() && behaviours_[b->registryIndex_] == b) {
       behaviours_[b->registryIndex_] = nullptr;
       needsCompact_ = true;
@@ -317,8 +330,19 @@ void Context::DestroyGameObjectNow(GameObject& root) {
   }
   for (auto& r : nodes) {
     if (!r) continue;
-    for (Behaviour* b : BehavioursOf(*r))
+    for (Behaviour* b : BehavioursOf(*r)) {
+      Ref<Behaviour> ref(b);
       if (b->awoken_) Guard(*b, "OnDestroy", [&] { b->OnDestroy(); });
+      if (ref) b->EndAllSubscriptions();
+    }
+  }
+  // An OnDisable or OnDestroy above may have enabled a behaviour of the subtree
+  // again (a screen that shows the HUD as it closes): it is disabled once more,
+  // so what it subscribed in OnEnable does not outlive it.
+  for (auto& r : nodes) {
+    if (!r) continue;
+    for (Behaviour* b : BehavioursOf(*r))
+      if (b->enableCalled_) DisableBehaviour(*b);
   }
   if (!rootRef) return;
   // Detach the whole subtree from its parent and scene, then free children first.

@@ -24,7 +24,9 @@ class GameObject;
 
 // Everything one running engine holds: objects, behaviours in creation order,
 // scenes, clocks, the random generator, pending destroys and the subsystem
-// services. One context is current at a time; the runtime makes its own current.
+// services. One context is current at a time; the runtime makes its own current
+// at each entry. A new context becomes current; one that ends leaves none
+// current (never a freed one), so `TryCurrent()` is null or alive.
 class Context {
  public:
   Context();
@@ -178,8 +180,6 @@ class Context {
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* activeScene_ = nullptr;
   Scene* persistentScene_ = nullptr;
-
-  Context* previous_ = nullptr;
 };
 
 // RAII build scope.

@@ -166,7 +166,10 @@ std::string ToString(double v, std::string_view format, bool isFloat) {
         size_t dot = s.find('.');
         std::string ip = s.substr(0, dot);
         std::string rest = dot == std::string::npos ? "" : s.substr(dot);
-        return (neg ? "-" : "") + GroupThousands(ip) + rest;
+        std::string out = neg ? "-" : "";
+        out += GroupThousands(ip);
+        out += rest;
+        return out;
       }
       case 'G':
       case 'g': return General(v, n <= 0 ? (isFloat ? 7 : 15) : n);

@@ -27,12 +27,14 @@
 #include <vector>
 
 #include "engine/core/ForEachMacro.h"
+#include "engine/core/JsonObjectMap.h"
 #include "engine/core/Math.h"
 #include "engine/core/OrderedMap.h"
 
 namespace engine::json {
 
-using Json = nlohmann::ordered_json;
+// Objects keep their members in order, and find them through an index.
+using Json = nlohmann::basic_json<JsonObjectMap>;
 
 template <class C, class M>
 struct Field {
@@ -58,8 +60,8 @@ concept Record = requires { T::JsonFields(); };
 // A type with its own JSON form: static Json WriteJson(const T&) and
 // static bool ReadJson(const Json&, T&).
 template <class T>
-concept CustomJson = requires(const T& c, T& m, const nlohmann::ordered_json& j) {
-  { T::WriteJson(c) } -> std::convertible_to<nlohmann::ordered_json>;
+concept CustomJson = requires(const T& c, T& m, const Json& j) {
+  { T::WriteJson(c) } -> std::convertible_to<Json>;
   { T::ReadJson(j, m) } -> std::convertible_to<bool>;
 };
 

@@ -233,6 +233,11 @@ void Transform::RemoveChild(Transform* child) {
   OnChildrenChanged();
 }
 
+void Transform::BumpHierarchyVersion() {
+  ++hierarchyVersion_;
+  for (Transform* c : children_) c->BumpHierarchyVersion();
+}
+
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;
   // A transform cannot become its own descendant.
@@ -255,6 +260,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
   dirty_ = false;  // force propagation
   MarkDirty();
+  BumpHierarchyVersion();
   gameObject()->OnParentChanged(old ? old->gameObject() : nullptr);
   OnParentChanged();
 }

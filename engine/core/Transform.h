@@ -80,6 +80,10 @@ class Transform : public Component {
   // Bumped whenever the world pose may have changed; systems that mirror
   // transforms (physics) compare it with the value they last saw.
   uint64_t worldVersion() const { return worldVersion_; }
+  // Bumped on this transform and its whole subtree whenever its chain of
+  // ancestors changes (a SetParent here or above); systems that bind to an
+  // ancestor (a collider to its rigid body) compare it with the value they saw.
+  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
   bool hasChanged = true;
 
  protected:
@@ -94,6 +98,7 @@ class Transform : public Component {
   friend class Context;
   void UpdateWorld() const;
   void RemoveChild(Transform* child);
+  void BumpHierarchyVersion();
 
   Vector3 localPosition_{0};
   Quaternion localRotation_{1, 0, 0, 0};
@@ -105,6 +110,7 @@ class Transform : public Component {
   mutable Matrix4x4 world_{1.0f};
   mutable Quaternion worldRotation_{1, 0, 0, 0};
   uint64_t worldVersion_ = 1;
+  uint64_t hierarchyVersion_ = 1;
 };
 
 }  // namespace engine

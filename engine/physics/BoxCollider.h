@@ -6,7 +6,6 @@ namespace engine {
 // A box around `center` (local space) of `size`, scaled by the transform.
 class BoxCollider : public Collider {
  public:
-  const Vector3& center() const { return center_; }
   void SetCenter(const Vector3& c);
   const Vector3& size() const { return size_; }
   void SetSize(const Vector3& s);

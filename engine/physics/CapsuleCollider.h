@@ -7,7 +7,6 @@ namespace engine {
 // whole length, caps included.
 class CapsuleCollider : public Collider {
  public:
-  const Vector3& center() const { return center_; }
   void SetCenter(const Vector3& c);
   float radius() const { return radius_; }
   void SetRadius(float r);

@@ -11,7 +11,7 @@ namespace engine {
 Collider::Collider() = default;
 
 Collider::~Collider() {
-  if (registered_ && world_) world_->Unregister(*this);
+  if (physics_.registered && physics_.world) physics_.world->Unregister(*this);
 }
 
 void Collider::SetIsTrigger(bool value) {
@@ -26,7 +26,8 @@ void Collider::SetMaterial(const PhysicMaterial& material) {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  if (body_) return body_;
+  // The bound body stands until the hierarchy above changes; then the search answers.
+  if (physics_.body && physics_.seenHierarchy == transform()->hierarchyVersion()) return physics_.body;
   return PhysicsWorld::FindBody(*this);
 }
 
@@ -56,13 +57,10 @@ bool Collider::SphereContact(const Vector3& center, float radius, Vector3& norma
   return true;
 }
 
-void Collider::OnEnable() {
-  world_ = &PhysicsWorld::Current();
-  world_->Register(*this);
-}
+void Collider::OnEnable() { PhysicsWorld::Current().Register(*this); }
 
 void Collider::OnDisable() {
-  if (world_) world_->Unregister(*this);
+  if (physics_.world) physics_.world->Unregister(*this);
 }
 
 Vector3 Collider::worldCenter() const { return transform()->TransformPoint(center_); }
@@ -70,7 +68,7 @@ Quaternion Collider::worldRotation() const { return transform()->rotation(); }
 Vector3 Collider::absScale() const { return glm::abs(transform()->lossyScale()); }
 
 void Collider::GeometryChanged() {
-  if (registered_ && world_) world_->MarkDirty(*this);
+  if (physics_.registered && physics_.world) physics_.world->MarkDirty(*this);
 }
 
 }  // namespace engine

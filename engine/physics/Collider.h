@@ -7,10 +7,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/ColliderWorldState.h"
 #include "engine/physics/PhysicMaterial.h"
 
 class btCollisionShape;
-class btCollisionObject;
 
 namespace engine {
 
@@ -26,9 +26,11 @@ struct SurfacePoint {
 
 // Base of the shapes that take part in the physics world. A collider under a
 // Rigidbody (on its object or a child) moves with it; any other collider is
-// static and follows its transform when the game moves it. Disabling the
-// collider (or its object) takes it out of the world and raises the exit
-// callbacks of whatever it was touching.
+// static and follows its transform when the game moves it. Reparenting the
+// collider (or an object above it) binds it to the body now above it, or makes
+// it static, from the next physics step; its contact callbacks follow.
+// Disabling the collider (or its object) takes it out of the world and raises
+// the exit callbacks of whatever it was touching.
 class Collider : public Behaviour {
  public:
   Collider();
@@ -55,6 +57,8 @@ class Collider : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
+  // The shape's centre in the collider's local space.
+  const Vector3& center() const { return center_; }
   // The shape's frame in world space: its centre and rotation; sizes are scaled by absScale().
   Vector3 worldCenter() const;
   Quaternion worldRotation() const;
@@ -84,31 +88,19 @@ class Collider : public Behaviour {
   Vector3 center_{0};
 
  private:
+  // The one writer of `physics_`; it reads the rest through the public members.
   friend class PhysicsWorld;
+  // Reads `physics_` and keeps its receiver cache in `receivers_`.
   friend class ContactTracker;
-  friend class Rigidbody;
-  friend class Physics;
 
   bool isTrigger_ = false;
   PhysicMaterial material_;
-
-  // State kept by the physics world.
-  PhysicsWorld* world_ = nullptr;
-  bool registered_ = false;
-  bool dirty_ = true;
-  uint32_t serial_ = 0;
-  std::unique_ptr<btCollisionShape> shape_;
-  std::unique_ptr<btCollisionObject> object_;  // own object: static colliders and triggers
-  Rigidbody* body_ = nullptr;                 // the body it moves with
-  int childIndex_ = -1;                       // index in the body's shape, -1 for own objects
-  uint64_t seenVersion_ = 0;
-  Vector3 builtScale_{0};
-  int builtLayer_ = -1;
+  ColliderWorldState physics_;
   // Behaviours that receive this collider's callbacks, refreshed when the components change.
-  std::vector<Ref<Behaviour>> receivers_;
-  ReceiverKey receiverKey_{};
-  Vector3 relPosition_{0};  // pose relative to the body, for compound children
-  Quaternion relRotation_{1, 0, 0, 0};
+  struct Receivers {
+    std::vector<Ref<Behaviour>> list;
+    ReceiverKey key{};
+  } receivers_;
 };
 
 }  // namespace engine

@@ -20,8 +20,8 @@ uint64_t PairKey(uint32_t lower, uint32_t higher) { return (static_cast<uint64_t
 }  // namespace
 
 Vector3 ContactTracker::PreStepVelocity(const Collider& c) {
-  Rigidbody* r = c.body_;
-  return r ? r->preStepVelocity_ : Vector3(0);
+  Rigidbody* r = c.physics_.body;
+  return r ? r->physics_.preStepVelocity : Vector3(0);
 }
 
 void ContactTracker::Update(btDispatcher& dispatcher) {
@@ -53,12 +53,13 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
       if (!c0 || !c1 || c0 == c1) continue;
       Vector3 normal = bt::FromBt(pt.m_normalWorldOnB);  // from c1 towards c0
       Vector3 on0 = bt::FromBt(pt.getPositionWorldOnA()), on1 = bt::FromBt(pt.getPositionWorldOnB());
-      if (c1->serial_ < c0->serial_) {
+      if (c1->physics_.serial < c0->physics_.serial) {
         std::swap(c0, c1);
         std::swap(on0, on1);
         normal = -normal;
       }
-      points_.push_back({PairKey(c0->serial_, c1->serial_), order++, c0, c1, {on0, on1, normal, pt.getDistance()}});
+      points_.push_back(
+          {PairKey(c0->physics_.serial, c1->physics_.serial), order++, c0, c1, {on0, on1, normal, pt.getDistance()}});
     }
   }
   std::sort(points_.begin(), points_.end(), [](const Point& x, const Point& y) {
@@ -77,8 +78,8 @@ void ContactTracker::Group() {
     p.b = Ref<Collider>(head.b);
     p.trigger = head.a->isTrigger() || head.b->isTrigger();
     p.first = static_cast<uint32_t>(raw_.size());
-    Rigidbody* ra = head.a->body_;
-    Rigidbody* rb = head.b->body_;
+    Rigidbody* ra = head.a->physics_.body;
+    Rigidbody* rb = head.b->physics_.body;
     p.resting = (!ra || ra->IsSleeping() || ra->isKinematic()) && (!rb || rb->IsSleeping() || rb->isKinematic());
     size_t j = i;
     for (; j < points_.size() && points_[j].key == head.key; ++j) raw_.push_back(points_[j].raw);
@@ -90,8 +91,8 @@ void ContactTracker::Group() {
 }
 
 bool ContactTracker::Resting(const Collider& c) {
-  if (c.body_) return !c.body_->bulletBody()->isActive();
-  return c.object_ && !c.object_->isActive();
+  if (c.physics_.body) return !c.physics_.body->bulletBody()->isActive();
+  return c.physics_.object && !c.physics_.object->isActive();
 }
 
 // Pairs whose two sides still rest were skipped by Gather; they stay as they were
@@ -100,7 +101,7 @@ void ContactTracker::CarryRestingPairs() {
   carried_.clear();
   for (const Pair& p : pairs_) {
     if (p.dead || !p.a || !p.b || p.trigger) continue;
-    if (!p.a->registered_ || !p.b->registered_ || !Resting(*p.a) || !Resting(*p.b)) continue;
+    if (!p.a->physics_.registered || !p.b->physics_.registered || !Resting(*p.a) || !Resting(*p.b)) continue;
     Pair c = p;
     c.count = 0;
     c.resting = true;
@@ -210,19 +211,19 @@ std::vector<Ref<Behaviour>>& ContactTracker::Receivers(Collider& self) {
   Rigidbody* body = self.attachedRigidbody();
   GameObject* bodyObject = body && body->gameObject() != own ? body->gameObject() : nullptr;
   const auto key = ReceiverKeyOf(own, bodyObject);
-  if (key != self.receiverKey_) {
-    self.receiverKey_ = key;
-    self.receivers_.clear();
+  if (key != self.receivers_.key) {
+    self.receivers_.key = key;
+    self.receivers_.list.clear();
     for (GameObject* go : {own, bodyObject}) {
       if (!go) continue;
       for (auto& comp : go->components()) {
         // The physics components themselves have nothing to hear.
         if (dynamic_cast<Collider*>(comp.get()) || dynamic_cast<Rigidbody*>(comp.get())) continue;
-        if (Behaviour* beh = comp->asBehaviour()) self.receivers_.emplace_back(beh);
+        if (Behaviour* beh = comp->asBehaviour()) self.receivers_.list.emplace_back(beh);
       }
     }
   }
-  for (const Ref<Behaviour>& r : self.receivers_)
+  for (const Ref<Behaviour>& r : self.receivers_.list)
     if (Behaviour* beh = r.get(); beh && beh->isActiveAndEnabled()) list.emplace_back(beh);
   return list;
 }

@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
@@ -89,15 +90,16 @@ PhysicsWorld::PhysicsWorld() {
 
 PhysicsWorld::~PhysicsWorld() {
   for (Collider* c : colliders_) {
-    if (c->object_ && c->object_->getBroadphaseHandle()) world_->removeCollisionObject(c->object_.get());
-    c->registered_ = false;
-    c->world_ = nullptr;
-    c->body_ = nullptr;
+    if (c->physics_.object && c->physics_.object->getBroadphaseHandle())
+      world_->removeCollisionObject(c->physics_.object.get());
+    c->physics_.registered = false;
+    c->physics_.world = nullptr;
+    c->physics_.body = nullptr;
   }
   for (Rigidbody* b : bodies_) {
     RemoveBodyFromWorld(*b);
-    b->registered_ = false;
-    b->world_ = nullptr;
+    b->physics_.registered = false;
+    b->physics_.world = nullptr;
   }
 }
 
@@ -107,8 +109,8 @@ void PhysicsWorld::SetGravity(const Vector3& g) {
   gravity_ = g;
   world_->setGravity(bt::ToBt(g));
   for (Rigidbody* b : bodies_) {
-    if (b->useGravity_ && b->body_) b->body_->setGravity(bt::ToBt(g));
-    if (b->body_) b->Wake();
+    if (b->useGravity() && b->bulletBody()) b->bulletBody()->setGravity(bt::ToBt(g));
+    if (b->bulletBody()) b->Wake();
   }
 }
 
@@ -136,84 +138,90 @@ uint32_t PhysicsWorld::CollisionMask(int layer) const { return masks_[std::clamp
 
 // Bullet caches pairs, so a new filter means taking every object out and back in.
 void PhysicsWorld::RefilterAll() {
-  for (Collider* c : colliders_) c->builtLayer_ = -1;
-  for (Rigidbody* b : bodies_) b->builtLayer_ = -1;
+  for (Collider* c : colliders_) c->physics_.builtLayer = -1;
+  for (Rigidbody* b : bodies_) b->physics_.builtLayer = -1;
 }
 
 // ---- registration ---------------------------------------------------------
 
 void PhysicsWorld::Register(Collider& c) {
-  if (c.registered_) return;
-  c.world_ = this;
-  c.registered_ = true;
-  if (c.serial_ == 0) c.serial_ = ++nextSerial_;
-  c.dirty_ = true;
+  if (c.physics_.registered) return;
+  c.physics_.world = this;
+  c.physics_.registered = true;
+  if (c.physics_.serial == 0) c.physics_.serial = ++nextSerial_;
+  c.physics_.dirty = true;
   colliders_.push_back(&c);
   structureDirty_ = true;
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
-  if (!c.registered_) return;
+  if (!c.physics_.registered) return;
   DetachCollider(c);
-  c.object_.reset();
-  c.shape_.reset();
+  c.physics_.object.reset();
+  c.physics_.shape.reset();
   std::erase(colliders_, &c);
-  c.registered_ = false;
+  c.physics_.registered = false;
   // The exits run game code, so the world is consistent before they do.
   contacts_.ColliderRemoved(c);
 }
 
 void PhysicsWorld::MarkDirty(Collider& c) {
-  c.dirty_ = true;
+  c.physics_.dirty = true;
   structureDirty_ = true;
 }
 
 void PhysicsWorld::Register(Rigidbody& b) {
-  if (b.registered_) return;
-  b.world_ = this;
-  b.registered_ = true;
-  if (b.serial_ == 0) b.serial_ = ++nextSerial_;
-  b.dirty_ = true;
+  if (b.physics_.registered) return;
+  b.physics_.world = this;
+  b.physics_.registered = true;
+  if (b.physics_.serial == 0) b.physics_.serial = ++nextSerial_;
+  b.physics_.dirty = true;
   bodies_.push_back(&b);
   for (Collider* c : colliders_)
-    if (IsUnder(*c, b)) c->dirty_ = true;
+    if (IsUnder(*c, b)) c->physics_.dirty = true;
   structureDirty_ = true;
 }
 
 void PhysicsWorld::Unregister(Rigidbody& b) {
-  if (!b.registered_) return;
+  if (!b.physics_.registered) return;
   ReleaseShape(b);
-  for (Collider* c : b.solids_) {
-    c->body_ = nullptr;
-    c->childIndex_ = -1;
-    c->dirty_ = true;
+  for (Collider* c : b.physics_.solids) {
+    c->physics_.body = nullptr;
+    c->physics_.childIndex = -1;
+    c->physics_.dirty = true;
   }
-  for (Collider* c : b.triggers_) {
-    c->body_ = nullptr;
-    c->dirty_ = true;
+  for (Collider* c : b.physics_.triggers) {
+    c->physics_.body = nullptr;
+    c->physics_.dirty = true;
   }
-  b.solids_.clear();
-  b.triggers_.clear();
+  b.physics_.solids.clear();
+  b.physics_.triggers.clear();
   std::erase(bodies_, &b);
-  b.registered_ = false;
+  b.physics_.registered = false;
   structureDirty_ = true;
 }
 
+void PhysicsWorld::Teleported(Rigidbody& b) {
+  if (!b.physics_.inWorld) return;
+  b.physics_.seenVersion = SeeVersion(*b.transform());
+  world_->updateSingleAabb(b.bulletBody());
+}
+
 void PhysicsWorld::MarkDirty(Rigidbody& b) {
-  b.dirty_ = true;
+  b.physics_.dirty = true;
   structureDirty_ = true;
 }
 
 Rigidbody* PhysicsWorld::FirstRegisteredBodyOf(const GameObject& go) {
   for (auto& comp : go.components())
-    if (auto* b = dynamic_cast<Rigidbody*>(comp.get()); b && b->registered_) return b;
+    if (auto* b = dynamic_cast<Rigidbody*>(comp.get()); b && b->physics_.registered) return b;
   return nullptr;
 }
 
 Rigidbody* PhysicsWorld::FindBody(const Collider& c) {
   // Every registered body of the collider's world is in its list, and the list is
   // short: matching it up the hierarchy spares a cast of every component on the way.
-  if (c.world_) return c.world_->RegisteredBodyAbove(c);
+  if (c.physics_.world) return c.physics_.world->RegisteredBodyAbove(c);
   for (Transform* t = c.transform(); t; t = t->parent())
     if (Rigidbody* b = FirstRegisteredBodyOf(*t->gameObject())) return b;
   return nullptr;
@@ -242,33 +250,33 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childInd
   if (object->getUserIndex2() == kOwnerCollider) return static_cast<Collider*>(object->getUserPointer());
   if (object->getUserIndex2() != kOwnerBody) return nullptr;
   auto* b = static_cast<Rigidbody*>(object->getUserPointer());
-  if (b->solids_.size() == 1) return b->solids_[0];
-  if (childIndex < 0 || childIndex >= static_cast<int>(b->solids_.size())) return nullptr;
-  return b->solids_[static_cast<size_t>(childIndex)];
+  if (b->physics_.solids.size() == 1) return b->physics_.solids[0];
+  if (childIndex < 0 || childIndex >= static_cast<int>(b->physics_.solids.size())) return nullptr;
+  return b->physics_.solids[static_cast<size_t>(childIndex)];
 }
 
 // ---- building -------------------------------------------------------------
 
 // Takes the collider out of Bullet and out of the body it belonged to.
 void PhysicsWorld::DetachCollider(Collider& c) {
-  if (c.object_ && c.object_->getBroadphaseHandle()) {
+  if (c.physics_.object && c.physics_.object->getBroadphaseHandle()) {
     // What rested on a removed collider must fall.
-    if (c.object_->hasContactResponse()) WakeBodiesAround(*c.object_);
-    world_->removeCollisionObject(c.object_.get());
+    if (c.physics_.object->hasContactResponse()) WakeBodiesAround(*c.physics_.object);
+    world_->removeCollisionObject(c.physics_.object.get());
   }
-  Rigidbody* owner = c.body_;
+  Rigidbody* owner = c.physics_.body;
   if (owner) {
-    if (c.childIndex_ >= 0) {
+    if (c.physics_.childIndex >= 0) {
       // The body's shape points at this collider's: rebuild it before Bullet sees it again.
       ReleaseShape(*owner);
-      std::erase(owner->solids_, &c);
+      std::erase(owner->physics_.solids, &c);
       MarkDirty(*owner);
     } else {
-      std::erase(owner->triggers_, &c);
+      std::erase(owner->physics_.triggers, &c);
     }
   }
-  c.body_ = nullptr;
-  c.childIndex_ = -1;
+  c.physics_.body = nullptr;
+  c.physics_.childIndex = -1;
 }
 
 void PhysicsWorld::RebuildDirty() {
@@ -276,116 +284,120 @@ void PhysicsWorld::RebuildDirty() {
   structureDirty_ = false;
   for (size_t i = 0; i < colliders_.size(); ++i) {
     Collider& c = *colliders_[i];
-    if (!c.dirty_) continue;
-    c.dirty_ = false;
+    if (!c.physics_.dirty) continue;
+    c.physics_.dirty = false;
     DetachCollider(c);
     Rigidbody* owner = FindBody(c);
-    c.body_ = owner;
-    if (owner && !c.isTrigger_) {
-      auto at = std::lower_bound(owner->solids_.begin(), owner->solids_.end(), &c,
-                                 [](const Collider* x, const Collider* y) { return x->serial_ < y->serial_; });
-      owner->solids_.insert(at, &c);
-      c.childIndex_ = 0;
-      owner->dirty_ = true;
+    c.physics_.body = owner;
+    c.physics_.seenHierarchy = c.transform()->hierarchyVersion();
+    if (owner && !c.isTrigger()) {
+      auto at = std::lower_bound(
+          owner->physics_.solids.begin(), owner->physics_.solids.end(), &c,
+          [](const Collider* x, const Collider* y) { return x->physics_.serial < y->physics_.serial; });
+      owner->physics_.solids.insert(at, &c);
+      c.physics_.childIndex = 0;
+      owner->physics_.dirty = true;
       continue;
     }
-    if (owner) owner->triggers_.push_back(&c);
+    if (owner) owner->physics_.triggers.push_back(&c);
     BuildOwnObject(c);
   }
   for (Rigidbody* b : bodies_)
-    if (b->dirty_) RebuildBody(*b);
+    if (b->physics_.dirty) RebuildBody(*b);
   structureDirty_ = false;
 }
 
 void PhysicsWorld::BuildOwnObject(Collider& c) {
-  c.object_.reset();
-  c.shape_ = c.CreateShape(c.absScale());
-  c.builtScale_ = c.absScale();
-  c.object_ = std::make_unique<btCollisionObject>();
-  btCollisionObject& o = *c.object_;
-  o.setCollisionShape(c.shape_.get());
+  c.physics_.object.reset();
+  c.physics_.shape = c.CreateShape(c.absScale());
+  c.physics_.builtScale = c.absScale();
+  c.physics_.object = std::make_unique<btCollisionObject>();
+  btCollisionObject& o = *c.physics_.object;
+  o.setCollisionShape(c.physics_.shape.get());
   o.setUserPointer(&c);
   o.setUserIndex2(kOwnerCollider);
-  o.setUserIndex((c.isTrigger_ ? kFlagTrigger : 0) | (c.body_ ? kFlagBodyBacked : 0));
-  o.setFriction(c.material_.dynamicFriction);
-  o.setRestitution(c.material_.bounciness);
+  o.setUserIndex((c.isTrigger() ? kFlagTrigger : 0) | (c.physics_.body ? kFlagBodyBacked : 0));
+  o.setFriction(c.material().dynamicFriction);
+  o.setRestitution(c.material().bounciness);
   int flags = btCollisionObject::CF_STATIC_OBJECT;
-  if (c.isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  if (c.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   o.setCollisionFlags(flags);
   // Triggers keep looking for what enters them; solid statics rest until something hits them.
-  o.forceActivationState(c.isTrigger_ ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+  o.forceActivationState(c.isTrigger() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   o.setWorldTransform(bt::Pose(c.worldCenter(), c.worldRotation()));
   AddOwnObject(c);
 }
 
 void PhysicsWorld::AddOwnObject(Collider& c) {
   int layer = c.gameObject()->layer();
-  world_->addCollisionObject(c.object_.get(), GroupOf(layer), static_cast<int>(masks_[static_cast<size_t>(layer)]));
-  c.object_->forceActivationState(c.isTrigger_ ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-  c.builtLayer_ = layer;
-  c.seenVersion_ = SeeVersion(*c.transform());
+  world_->addCollisionObject(c.physics_.object.get(), GroupOf(layer),
+                             static_cast<int>(masks_[static_cast<size_t>(layer)]));
+  c.physics_.object->forceActivationState(c.isTrigger() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+  c.physics_.builtLayer = layer;
+  c.physics_.seenVersion = SeeVersion(*c.transform());
 }
 
 void PhysicsWorld::RemoveBodyFromWorld(Rigidbody& b) {
-  if (!b.inWorld_) return;
-  world_->removeRigidBody(b.body_.get());
-  b.inWorld_ = false;
+  if (!b.physics_.inWorld) return;
+  world_->removeRigidBody(b.bulletBody());
+  b.physics_.inWorld = false;
 }
 
 // Out of the world and off its colliders' shapes, which may be about to go.
 void PhysicsWorld::ReleaseShape(Rigidbody& b) {
   RemoveBodyFromWorld(b);
-  btCompoundShape& compound = *b.compound_;
+  btCompoundShape& compound = b.compoundShape();
   while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
-  b.body_->setCollisionShape(&compound);
+  b.bulletBody()->setCollisionShape(&compound);
 }
 
 void PhysicsWorld::RebuildBody(Rigidbody& b) {
-  b.dirty_ = false;
+  b.physics_.dirty = false;
   ReleaseShape(b);
-  btCompoundShape& compound = *b.compound_;
+  btCompoundShape& compound = b.compoundShape();
   Transform& t = *b.transform();
   const Vector3 bodyPos = t.position();
   const Quaternion bodyRot = t.rotation();
   const Quaternion inv = glm::inverse(bodyRot);
   btCollisionShape* shape = &compound;
-  for (size_t i = 0; i < b.solids_.size(); ++i) {
-    Collider& c = *b.solids_[i];
-    c.shape_ = c.CreateShape(c.absScale());
-    c.builtScale_ = c.absScale();
-    c.childIndex_ = static_cast<int>(i);
-    c.relPosition_ = inv * (c.worldCenter() - bodyPos);
-    c.relRotation_ = inv * c.worldRotation();
-    c.seenVersion_ = SeeVersion(*c.transform());
+  for (size_t i = 0; i < b.physics_.solids.size(); ++i) {
+    Collider& c = *b.physics_.solids[i];
+    c.physics_.shape = c.CreateShape(c.absScale());
+    c.physics_.builtScale = c.absScale();
+    c.physics_.childIndex = static_cast<int>(i);
+    c.physics_.relPosition = inv * (c.worldCenter() - bodyPos);
+    c.physics_.relRotation = inv * c.worldRotation();
+    c.physics_.seenVersion = SeeVersion(*c.transform());
   }
   // One centred collider on the body's own object is used as it is: no compound to walk.
-  const bool direct = b.solids_.size() == 1 && b.solids_[0]->gameObject() == b.gameObject() &&
-                      b.solids_[0]->center_ == Vector3(0);
+  const bool direct = b.physics_.solids.size() == 1 && b.physics_.solids[0]->gameObject() == b.gameObject() &&
+                      b.physics_.solids[0]->center() == Vector3(0);
   if (direct) {
-    shape = b.solids_[0]->shape_.get();
+    shape = b.physics_.solids[0]->physics_.shape.get();
   } else {
-    for (Collider* c : b.solids_) compound.addChildShape(bt::Pose(c->relPosition_, c->relRotation_), c->shape_.get());
+    for (Collider* c : b.physics_.solids)
+      compound.addChildShape(bt::Pose(c->physics_.relPosition, c->physics_.relRotation), c->physics_.shape.get());
     compound.recalculateLocalAabb();
   }
-  btRigidBody& body = *b.body_;
+  btRigidBody& body = *b.bulletBody();
   body.setCollisionShape(shape);
   btVector3 inertia(0, 0, 0);
-  const float mass = std::max(b.mass_, 1e-7f);
-  if (!b.kinematic_) {
-    if (b.solids_.empty()) {
+  const float mass = std::max(b.mass(), 1e-7f);
+  if (!b.isKinematic()) {
+    if (b.physics_.solids.empty()) {
       inertia = btVector3(1, 1, 1) * (mass / 6.0f);
     } else {
       shape->calculateLocalInertia(mass, inertia);
     }
   }
-  body.setMassProps(b.kinematic_ ? 0.0f : mass, inertia);
+  body.setMassProps(b.isKinematic() ? 0.0f : mass, inertia);
   int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
-  if (b.kinematic_) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  if (b.isKinematic()) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   body.setCollisionFlags(flags);
   body.updateInertiaTensor();
-  if (!b.solids_.empty()) {
-    body.setFriction(b.solids_[0]->material_.dynamicFriction);
-    body.setRestitution(b.solids_[0]->material_.bounciness);
+  if (!b.physics_.solids.empty()) {
+    body.setFriction(b.physics_.solids[0]->material().dynamicFriction);
+    body.setRestitution(b.physics_.solids[0]->material().bounciness);
   }
   body.setDamping(0, 0);
   // No gyroscopic term: spinning boxes keep their axis as in the game's engine, and it is cheaper.
@@ -395,7 +407,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
   body.setWorldTransform(bt::Pose(bodyPos, bodyRot));
   body.setInterpolationWorldTransform(body.getWorldTransform());
   // Fast bodies sweep their motion so they do not pass through thin walls.
-  if (!b.kinematic_ && !b.solids_.empty()) {
+  if (!b.isKinematic() && !b.physics_.solids.empty()) {
     btVector3 mn, mx;
     shape->getAabb(btTransform::getIdentity(), mn, mx);
     btVector3 size = mx - mn;
@@ -407,61 +419,73 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
   }
   body.setUserPointer(&b);
   body.setUserIndex2(kOwnerBody);
-  body.setUserIndex(kFlagBodyBacked | (b.kinematic_ || b.solids_.empty() ? 0 : kFlagDynamic));
+  body.setUserIndex(kFlagBodyBacked | (b.isKinematic() || b.physics_.solids.empty() ? 0 : kFlagDynamic));
   AddBodyToWorld(b);
   b.ApplyFactors();
 }
 
 void PhysicsWorld::AddBodyToWorld(Rigidbody& b) {
-  btRigidBody& body = *b.body_;
+  btRigidBody& body = *b.bulletBody();
   const int layer = b.gameObject()->layer();
-  if (b.useGravity_) {
+  if (b.useGravity()) {
     body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
   } else {
     body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
   }
   world_->addRigidBody(&body, GroupOf(layer), static_cast<int>(masks_[static_cast<size_t>(layer)]));
-  body.setGravity(b.useGravity_ ? bt::ToBt(gravity_) : btVector3(0, 0, 0));
-  if (b.kinematic_) {
+  body.setGravity(b.useGravity() ? bt::ToBt(gravity_) : btVector3(0, 0, 0));
+  if (b.isKinematic()) {
     body.forceActivationState(DISABLE_DEACTIVATION);
   } else if (body.getActivationState() == DISABLE_DEACTIVATION || body.getActivationState() == ISLAND_SLEEPING) {
     body.forceActivationState(ACTIVE_TAG);
     body.setDeactivationTime(0);
   }
-  b.inWorld_ = true;
-  b.builtLayer_ = layer;
-  b.seenVersion_ = SeeVersion(*b.transform());
+  b.physics_.inWorld = true;
+  b.physics_.builtLayer = layer;
+  b.physics_.seenVersion = SeeVersion(*b.transform());
 }
 
 // ---- the step -------------------------------------------------------------
 
 void PhysicsWorld::Prepare() {
+  RebindReparented();
   RebuildDirty();
   for (size_t i = 0; i < colliders_.size(); ++i)
-    if (colliders_[i]->object_) PushCollider(*colliders_[i]);
+    if (colliders_[i]->physics_.object) PushCollider(*colliders_[i]);
   for (size_t i = 0; i < bodies_.size(); ++i) PushBody(*bodies_[i]);
   RebuildDirty();
 }
 
+// A collider whose hierarchy changed since it was bound may have a different
+// body above it now (or none): rebuild it where it now belongs.
+void PhysicsWorld::RebindReparented() {
+  for (Collider* c : colliders_) {
+    const uint64_t h = c->transform()->hierarchyVersion();
+    if (h == c->physics_.seenHierarchy) continue;
+    c->physics_.seenHierarchy = h;
+    if (FindBody(*c) != c->physics_.body) MarkDirty(*c);
+  }
+}
+
 void PhysicsWorld::PushCollider(Collider& c) {
-  if (c.gameObject()->layer() != c.builtLayer_) {
-    world_->removeCollisionObject(c.object_.get());
+  if (c.gameObject()->layer() != c.physics_.builtLayer) {
+    world_->removeCollisionObject(c.physics_.object.get());
     AddOwnObject(c);
   }
   const uint64_t v = SeeVersion(*c.transform());
-  if (v == c.seenVersion_) return;
-  c.seenVersion_ = v;
-  if (c.absScale() != c.builtScale_) {
+  if (v == c.physics_.seenVersion) return;
+  c.physics_.seenVersion = v;
+  if (c.absScale() != c.physics_.builtScale) {
     MarkDirty(c);
     return;
   }
   // Bullet leaves sleeping bodies where they were when their ground moves:
   // wake what touched the collider before the move and what it meets after.
-  const bool solid = c.object_->hasContactResponse();
-  if (solid) WakeBodiesAround(*c.object_);
-  c.object_->setWorldTransform(bt::Pose(c.worldCenter(), c.worldRotation()));
-  world_->updateSingleAabb(c.object_.get());
-  if (solid) WakeBodiesAround(*c.object_);
+  const bool solid = c.physics_.object->hasContactResponse();
+  if (solid) WakeBodiesAround(*c.physics_.object);
+  c.physics_.object->setWorldTransform(bt::Pose(c.worldCenter(), c.worldRotation()));
+  world_->updateSingleAabb(c.physics_.object.get());
+  if (solid) WakeBodiesAround(*c.physics_.object);
 }
 
 void PhysicsWorld::WakeBodiesAround(const btCollisionObject& object) {
@@ -475,56 +499,57 @@ void PhysicsWorld::WakeBodiesIn(const Vector3& lo, const Vector3& hi) {
   constexpr float kMargin = 0.05f;
   const btVector3 min = bt::ToBt(lo - Vector3(kMargin)), max = bt::ToBt(hi + Vector3(kMargin));
   for (Rigidbody* b : bodies_) {
-    if (!b->inWorld_ || b->kinematic_ || b->body_->isActive()) continue;
+    if (!b->physics_.inWorld || b->isKinematic() || b->bulletBody()->isActive()) continue;
     btVector3 bmin, bmax;
-    b->body_->getAabb(bmin, bmax);
+    b->bulletBody()->getAabb(bmin, bmax);
     if (TestAabbAgainstAabb2(min, max, bmin, bmax)) b->Wake();
   }
 }
 
 void PhysicsWorld::PushBody(Rigidbody& b) {
-  if (!b.inWorld_) return;
-  if (b.gameObject()->layer() != b.builtLayer_) {
+  if (!b.physics_.inWorld) return;
+  if (b.gameObject()->layer() != b.physics_.builtLayer) {
     RemoveBodyFromWorld(b);
     AddBodyToWorld(b);
   }
   Transform& t = *b.transform();
   const uint64_t v = SeeVersion(t);
-  bool moved = v != b.seenVersion_;
+  bool moved = v != b.physics_.seenVersion;
   if (moved) {
-    b.seenVersion_ = v;
-    b.body_->setWorldTransform(bt::Pose(t.position(), t.rotation()));
-    b.body_->setInterpolationWorldTransform(b.body_->getWorldTransform());
+    b.physics_.seenVersion = v;
+    b.bulletBody()->setWorldTransform(bt::Pose(t.position(), t.rotation()));
+    b.bulletBody()->setInterpolationWorldTransform(b.bulletBody()->getWorldTransform());
     b.Wake();
   }
   // Children moved or rescaled inside the body change its shape.
   const Quaternion inv = glm::inverse(t.rotation());
-  for (Collider* c : b.solids_) {
+  for (Collider* c : b.physics_.solids) {
     const uint64_t cv = SeeVersion(*c->transform());
-    if (cv == c->seenVersion_) continue;
-    c->seenVersion_ = cv;
+    if (cv == c->physics_.seenVersion) continue;
+    c->physics_.seenVersion = cv;
     Vector3 relPos = inv * (c->worldCenter() - t.position());
     Quaternion relRot = inv * c->worldRotation();
-    if (c->absScale() != c->builtScale_ ||
-        (b.compound_->getNumChildShapes() > 0 && (Distance(relPos, c->relPosition_) > 1e-5f ||
-                                                  std::abs(glm::dot(relRot, c->relRotation_)) < 1 - 1e-6f))) {
+    if (c->absScale() != c->physics_.builtScale ||
+        (b.compoundShape().getNumChildShapes() > 0 &&
+         (Distance(relPos, c->physics_.relPosition) > 1e-5f ||
+          std::abs(glm::dot(relRot, c->physics_.relRotation)) < 1 - 1e-6f))) {
       MarkDirty(b);
     }
   }
-  if (moved && b.inWorld_) world_->updateSingleAabb(b.body_.get());
+  if (moved && b.physics_.inWorld) world_->updateSingleAabb(b.bulletBody());
 }
 
 void PhysicsWorld::ApplyPendingMoves(float dt) {
   for (Rigidbody* b : bodies_) {
-    if (!b->inWorld_ || !b->kinematic_) continue;
-    btRigidBody& body = *b->body_;
-    if (!b->pendingMove_) {
+    if (!b->physics_.inWorld || !b->isKinematic()) continue;
+    btRigidBody& body = *b->bulletBody();
+    const std::optional<Vector3> move = b->TakePendingMove();
+    if (!move) {
       body.setLinearVelocity(btVector3(0, 0, 0));
       body.setAngularVelocity(btVector3(0, 0, 0));
       continue;
     }
-    const Vector3 target = *b->pendingMove_;
-    b->pendingMove_.reset();
+    const Vector3 target = *move;
     const Vector3 from = bt::FromBt(body.getWorldTransform().getOrigin());
     body.setLinearVelocity(bt::ToBt((target - from) / dt));
     btTransform pose = body.getWorldTransform();
@@ -532,7 +557,7 @@ void PhysicsWorld::ApplyPendingMoves(float dt) {
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
     b->transform()->SetPosition(target);
-    b->seenVersion_ = SeeVersion(*b->transform());
+    b->physics_.seenVersion = SeeVersion(*b->transform());
     world_->updateSingleAabb(&body);
   }
 }
@@ -543,33 +568,33 @@ void PhysicsWorld::Simulate(float dt) {
   wasActive_.assign(bodies_.size(), 0);
   for (size_t i = 0; i < bodies_.size(); ++i) {
     Rigidbody& b = *bodies_[i];
-    if (!b.inWorld_) continue;
-    btRigidBody& body = *b.body_;
-    if (!b.kinematic_ && body.isActive()) {
+    if (!b.physics_.inWorld) continue;
+    btRigidBody& body = *b.bulletBody();
+    if (!b.isKinematic() && body.isActive()) {
       body.setLinearVelocity(body.getLinearVelocity() * (1.0f / (1.0f + b.drag * dt)));
       body.setAngularVelocity(body.getAngularVelocity() * (1.0f / (1.0f + b.angularDrag * dt)));
     }
     wasActive_[i] = body.isActive() ? 1 : 0;
-    b.preStepVelocity_ = b.velocity();
+    b.physics_.preStepVelocity = b.velocity();
   }
   world_->stepSimulation(dt, 0, dt);
   for (size_t i = 0; i < bodies_.size(); ++i) {
     Rigidbody& b = *bodies_[i];
-    if (b.inWorld_ && !b.kinematic_ && (wasActive_[i] || b.body_->isActive())) WriteBack(b);
+    if (b.physics_.inWorld && !b.isKinematic() && (wasActive_[i] || b.bulletBody()->isActive())) WriteBack(b);
   }
 }
 
 void PhysicsWorld::WriteBack(Rigidbody& b) {
-  const btTransform& pose = b.body_->getWorldTransform();
+  const btTransform& pose = b.bulletBody()->getWorldTransform();
   Transform& t = *b.transform();
   t.SetPositionAndRotation(bt::FromBt(pose.getOrigin()), bt::FromBt(pose.getRotation()));
-  b.seenVersion_ = SeeVersion(t);
-  for (Collider* c : b.solids_) c->seenVersion_ = SeeVersion(*c->transform());
-  for (Collider* c : b.triggers_) {
-    if (!c->object_) continue;
-    c->object_->setWorldTransform(bt::Pose(c->worldCenter(), c->worldRotation()));
-    world_->updateSingleAabb(c->object_.get());
-    c->seenVersion_ = SeeVersion(*c->transform());
+  b.physics_.seenVersion = SeeVersion(t);
+  for (Collider* c : b.physics_.solids) c->physics_.seenVersion = SeeVersion(*c->transform());
+  for (Collider* c : b.physics_.triggers) {
+    if (!c->physics_.object) continue;
+    c->physics_.object->setWorldTransform(bt::Pose(c->worldCenter(), c->worldRotation()));
+    world_->updateSingleAabb(c->physics_.object.get());
+    c->physics_.seenVersion = SeeVersion(*c->transform());
   }
 }
 
@@ -591,7 +616,7 @@ void PhysicsWorld::CollectStaticColliders(const Bounds& box, uint32_t layerMask,
       auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
       if (o->getUserIndex2() != kOwnerCollider) return true;
       auto* c = static_cast<Collider*>(o->getUserPointer());
-      if (c->isTrigger() || c->body_ || !(mask & (1u << c->gameObject()->layer()))) return true;
+      if (c->isTrigger() || c->physics_.body || !(mask & (1u << c->gameObject()->layer()))) return true;
       out->push_back(c);
       return true;
     }
@@ -600,7 +625,8 @@ void PhysicsWorld::CollectStaticColliders(const Bounds& box, uint32_t layerMask,
   cb.out = &out;
   cb.mask = layerMask;
   broadphase_->aabbTest(bt::ToBt(box.min()), bt::ToBt(box.max()), cb);
-  std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->serial_ < b->serial_; });
+  std::sort(out.begin(), out.end(),
+            [](const Collider* a, const Collider* b) { return a->physics_.serial < b->physics_.serial; });
 }
 
 }  // namespace engine

@@ -59,6 +59,8 @@ class PhysicsWorld {
   void Register(Rigidbody& b);
   void Unregister(Rigidbody& b);
   void MarkDirty(Rigidbody& b);
+  // A body placed by hand (position or rotation written): Bullet has its pose already.
+  void Teleported(Rigidbody& b);
   // Applies pending shape and body changes now.
   void RebuildDirty();
 
@@ -86,6 +88,7 @@ class PhysicsWorld {
   void RemoveBodyFromWorld(Rigidbody& b);
   void ReleaseShape(Rigidbody& b);
   void AddBodyToWorld(Rigidbody& b);
+  void RebindReparented();
   void PushCollider(Collider& c);
   // Sleeping bodies whose bounds meet [min, max] (grown by a contact margin).
   void WakeBodiesIn(const Vector3& min, const Vector3& max);

@@ -18,33 +18,33 @@ Rigidbody::Rigidbody() {
 }
 
 Rigidbody::~Rigidbody() {
-  if (registered_ && world_) world_->Unregister(*this);
+  if (physics_.registered && physics_.world) physics_.world->Unregister(*this);
 }
 
 void Rigidbody::OnEnable() {
-  world_ = &PhysicsWorld::Current();
-  world_->Register(*this);
+  PhysicsWorld& world = PhysicsWorld::Current();
+  world.Register(*this);
   // Colliders added before the body re-home onto it now, so the game can push it at once.
-  world_->RebuildDirty();
+  world.RebuildDirty();
 }
 
 void Rigidbody::OnDisable() {
-  if (world_) world_->Unregister(*this);
+  if (physics_.world) physics_.world->Unregister(*this);
 }
 
 void Rigidbody::SetMass(float mass) {
   mass_ = std::max(mass, 1e-7f);
-  if (!registered_) return;
-  world_->MarkDirty(*this);
-  world_->RebuildDirty();
+  if (!physics_.registered) return;
+  physics_.world->MarkDirty(*this);
+  physics_.world->RebuildDirty();
 }
 
 void Rigidbody::SetUseGravity(bool value) {
   if (useGravity_ == value) return;
   useGravity_ = value;
-  if (!registered_) return;
-  world_->MarkDirty(*this);
-  world_->RebuildDirty();
+  if (!physics_.registered) return;
+  physics_.world->MarkDirty(*this);
+  physics_.world->RebuildDirty();
   Wake();
 }
 
@@ -55,9 +55,9 @@ void Rigidbody::SetIsKinematic(bool value) {
     body_->setLinearVelocity(btVector3(0, 0, 0));
     body_->setAngularVelocity(btVector3(0, 0, 0));
   }
-  if (!registered_) return;
-  world_->MarkDirty(*this);
-  world_->RebuildDirty();
+  if (!physics_.registered) return;
+  physics_.world->MarkDirty(*this);
+  physics_.world->RebuildDirty();
   Wake();
 }
 
@@ -77,11 +77,11 @@ void Rigidbody::ApplyFactors() {
 }
 
 bool Rigidbody::IsSleeping() const {
-  return !kinematic_ && inWorld_ && body_->getActivationState() == ISLAND_SLEEPING;
+  return !kinematic_ && physics_.inWorld && body_->getActivationState() == ISLAND_SLEEPING;
 }
 
 void Rigidbody::Sleep() {
-  if (kinematic_ || !inWorld_) return;
+  if (kinematic_ || !physics_.inWorld) return;
   body_->setLinearVelocity(btVector3(0, 0, 0));
   body_->setAngularVelocity(btVector3(0, 0, 0));
   body_->setActivationState(ISLAND_SLEEPING);
@@ -119,12 +119,12 @@ Vector3 Rigidbody::GetPointVelocity(const Vector3& worldPoint) const {
 }
 
 Vector3 Rigidbody::position() const {
-  if (!inWorld_) return transform()->position();
+  if (!physics_.inWorld) return transform()->position();
   return bt::FromBt(body_->getWorldTransform().getOrigin());
 }
 
 Quaternion Rigidbody::rotation() const {
-  if (!inWorld_) return transform()->rotation();
+  if (!physics_.inWorld) return transform()->rotation();
   return bt::FromBt(body_->getWorldTransform().getRotation());
 }
 
@@ -146,11 +146,7 @@ void Rigidbody::SetRotation(const Quaternion& q) {
 void Rigidbody::Teleport(const btTransform& pose) {
   body_->setWorldTransform(pose);
   body_->setInterpolationWorldTransform(pose);
-  if (inWorld_) {
-    (void)transform()->localToWorldMatrix();
-    seenVersion_ = transform()->worldVersion();
-    world_->bullet().updateSingleAabb(body_.get());
-  }
+  if (physics_.inWorld) physics_.world->Teleported(*this);
   Wake();
 }
 
@@ -222,7 +218,7 @@ void Rigidbody::AddExplosionForce(float force, const Vector3& position, float ra
   if (kinematic_) return;
   Vector3 closest = this->position();
   float best = std::numeric_limits<float>::max();
-  for (Collider* c : solids_) {
+  for (Collider* c : physics_.solids) {
     Vector3 p = c->ClosestPoint(position);
     float d = Distance(p, position);
     if (d < best) {

@@ -2,10 +2,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/physics/BodyWorldState.h"
 #include "engine/physics/ForceMode.h"
 
 class btRigidBody;
@@ -76,38 +78,33 @@ class Rigidbody : public Behaviour {
   void OnDisable() override;
 
   // The colliders the body is built from, in the order their shapes were added.
-  const std::vector<Collider*>& colliders() const { return solids_; }
+  const std::vector<Collider*>& colliders() const { return physics_.solids; }
   // For the rope solver and tests: the Bullet body.
   btRigidBody* bulletBody() const { return body_.get(); }
 
  private:
+  // The one writer of `physics_`; it reads the rest through the members.
   friend class PhysicsWorld;
+  // Reads `physics_`.
   friend class ContactTracker;
 
   void Wake();
   void Teleport(const btTransform& pose);
   void ApplyFactors();
   Vector3 LinearDelta(const Vector3& v, ForceMode mode) const;
+  btCompoundShape& compoundShape() const { return *compound_; }
+  // The kinematic move asked for since the last step, handed over once.
+  std::optional<Vector3> TakePendingMove() { return std::exchange(pendingMove_, std::nullopt); }
 
   float mass_ = 1.0f;
   bool useGravity_ = true;
   bool kinematic_ = false;
   RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
 
-  // State kept by the physics world.
-  PhysicsWorld* world_ = nullptr;
-  bool registered_ = false;
-  bool dirty_ = true;
-  bool inWorld_ = false;
-  uint32_t serial_ = 0;
   std::unique_ptr<btRigidBody> body_;
   std::unique_ptr<btCompoundShape> compound_;
-  std::vector<Collider*> solids_;    // colliders whose shapes make the body
-  std::vector<Collider*> triggers_;  // trigger colliders that follow it
-  uint64_t seenVersion_ = 0;
-  int builtLayer_ = -1;
-  Vector3 preStepVelocity_{0};
   std::optional<Vector3> pendingMove_;
+  BodyWorldState physics_;
 };
 
 }  // namespace engine

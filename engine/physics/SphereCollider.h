@@ -6,7 +6,6 @@ namespace engine {
 // A sphere; its radius is scaled by the largest axis of the transform's scale.
 class SphereCollider : public Collider {
  public:
-  const Vector3& center() const { return center_; }
   void SetCenter(const Vector3& c);
   float radius() const { return radius_; }
   void SetRadius(float r);

@@ -29,6 +29,11 @@ std::filesystem::path AssetPath::InstalledRoot(const std::filesystem::path& exec
   return (executableDir / BOXFLING_INSTALLED_DATA_FROM_BIN).lexically_normal();
 }
 
+std::filesystem::path AssetPath::BuildTreeRoot(const std::filesystem::path& executableDir) {
+  if (executableDir.empty()) return {};
+  return (executableDir / BOXFLING_BUILD_DATA_FROM_BIN).lexically_normal();
+}
+
 std::vector<std::filesystem::path> AssetPath::Roots() {
   std::vector<std::filesystem::path> roots;
   if (const char* dir = std::getenv("BOXFLING_ASSET_DIR"); dir && *dir) roots.emplace_back(dir);
@@ -36,11 +41,20 @@ std::vector<std::filesystem::path> AssetPath::Roots() {
   const std::filesystem::path installed = InstalledRoot(ExecutableDir());
   if (!installed.empty() && std::filesystem::is_directory(installed, ec)) {
     roots.push_back(installed);
-  } else {
-    roots.emplace_back(BOXFLING_BUILD_ASSET_DIR);
-    roots.emplace_back(BOXFLING_SOURCE_ASSET_DIR);
+  } else if (const std::filesystem::path build = BuildTreeRoot(ExecutableDir()); !build.empty()) {
+    roots.push_back(build);
   }
   return roots;
+}
+
+std::string AssetPath::WhereLooked() {
+  const char* dir = std::getenv("BOXFLING_ASSET_DIR");
+  std::string text = "$BOXFLING_ASSET_DIR (" + (dir && *dir ? std::string(dir) : std::string("not set")) + ")";
+  const std::filesystem::path installed = InstalledRoot(ExecutableDir());
+  if (!installed.empty()) text += ", " + installed.string() + " (beside the executable)";
+  const std::filesystem::path build = BuildTreeRoot(ExecutableDir());
+  if (!build.empty()) text += ", " + build.string() + " (the build tree)";
+  return text;
 }
 
 std::filesystem::path AssetPath::Find(const std::string& relative) {

@@ -15,6 +15,16 @@ json::Json Encode(const std::variant<int, float, std::string>& v) {
   if (auto* f = std::get_if<float>(&v)) return json::Json{{"f", json::ShortestDouble(*f)}};
   return json::Json{{"s", std::get<std::string>(v)}};
 }
+// Moves an unreadable file out of the way, so that no later save writes over
+// it (nor copies it whole, however large); returns the name it is kept under.
+std::string KeepAside(const std::filesystem::path& file) {
+  std::filesystem::path damaged = file;
+  damaged += ".damaged";
+  std::error_code ec;
+  std::filesystem::rename(file, damaged, ec);
+  return damaged.filename().string();
+}
+
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path folder)
@@ -49,26 +59,34 @@ void Preferences::Load() {
   values_.clear();
   dirty_ = false;
   std::error_code ec;
-  if (!std::filesystem::exists(path_, ec)) {
-    std::filesystem::path bak = path_;
-    bak += ".bak";
-    ParseFile(bak);
-    return;
-  }
-  if (ParseFile(path_)) return;
-  // Keep the damaged file for inspection, then fall back to the last good copy.
-  std::filesystem::path damaged = path_;
-  damaged += ".damaged";
-  std::filesystem::copy_file(path_, damaged, std::filesystem::copy_options::overwrite_existing, ec);
   std::filesystem::path bak = path_;
   bak += ".bak";
-  if (ParseFile(bak)) {
-    Log::Warning("Preferences file is unreadable; using the backup copy.");
-    dirty_ = true;
+  const bool mainThere = std::filesystem::exists(std::filesystem::symlink_status(path_, ec));
+  if (mainThere && ParseFile(path_)) return;
+  std::string keptMain;
+  if (mainThere) keptMain = KeepAside(path_);
+  if (!std::filesystem::exists(std::filesystem::symlink_status(bak, ec))) {
+    if (mainThere)
+      Log::Warning("Preferences file is unreadable and there is no readable backup; starting with empty preferences "
+                   "(the unreadable file is kept as " + keptMain + ").");
     return;
   }
-  Log::Warning("Preferences file is unreadable and there is no readable backup; starting with empty preferences "
-               "(the unreadable file is kept as " + damaged.filename().string() + ").");
+  if (ParseFile(bak)) {
+    if (mainThere) {
+      Log::Warning("Preferences file is unreadable; using the backup copy.");
+      dirty_ = true;
+    }
+    return;
+  }
+  // The backup is written over at the second save from now: keep it first.
+  const std::string keptBak = KeepAside(bak);
+  if (mainThere) {
+    Log::Warning("Preferences file is unreadable and there is no readable backup; starting with empty preferences "
+                 "(the unreadable files are kept as " + keptMain + " and " + keptBak + ").");
+  } else {
+    Log::Warning("Preferences file is missing and its backup is unreadable; starting with empty preferences "
+                 "(the unreadable backup is kept as " + keptBak + ").");
+  }
 }
 
 bool Preferences::Flush() {

@@ -8,8 +8,8 @@ namespace engine {
 
 // The per-device key-value store, kept in `<data>/prefs.json`. Writes go through
 // a temporary file and a rename; the previous good file is kept as `.bak` and
-// read when the main file is unreadable. A damaged file is copied aside
-// (`prefs.json.damaged`) before anything overwrites it.
+// read when the main file is unreadable. A damaged file is moved aside
+// (`prefs.json.damaged`, `prefs.json.bak.damaged`) before anything overwrites it.
 class Preferences {
  public:
   explicit Preferences(std::filesystem::path folder);

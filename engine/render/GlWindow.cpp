@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/DriverShaderCache.h"
 
 namespace engine {
 
 std::unique_ptr<GlWindow> GlWindow::Open(const std::string& title, int width, int height, bool visible) {
+  DriverShaderCache::Prepare();  // before SDL loads the driver
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Error(std::string("video unavailable: ") + SDL_GetError());
     return nullptr;

@@ -2,6 +2,11 @@
 
 #include <zlib.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -30,6 +35,29 @@ unsigned char* Deflate(unsigned char* data, int length, int* outLength, int /*qu
 
 namespace engine {
 namespace {
+
+// Every write and the close are checked: a full disk (or /dev/full) must not pass
+// for a written file. A file left half written is removed.
+bool WriteWhole(const std::filesystem::path& path, const unsigned char* data, size_t size) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = true;
+  while (ok && size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) {
+      data += n;
+      size -= static_cast<size_t>(n);
+    }
+  }
+  struct stat st {};
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  ok = ::close(fd) == 0 && ok;
+  if (!ok && regular) ::unlink(path.c_str());
+  return ok;
+}
+
 void FlipRows(uint8_t* data, int width, int height) {
   const size_t stride = static_cast<size_t>(width) * 4;
   std::vector<uint8_t> row(stride);
@@ -63,7 +91,12 @@ bool ImageFile::WritePng(const std::filesystem::path& path, int width, int heigh
   // One filter for every row instead of trying all five on each: the game's
   // flat colours compress as well (smaller files, in fact) for less work.
   stbi_write_force_png_filter = 1;
-  return stbi_write_png(path.string().c_str(), width, height, 4, topDown.data(), width * 4) != 0;
+  int length = 0;
+  unsigned char* png = stbi_write_png_to_mem(topDown.data(), width * 4, width, height, 4, &length);
+  if (!png) return false;
+  const bool written = WriteWhole(path, png, static_cast<size_t>(length));
+  std::free(png);
+  return written;
 }
 
 }  // namespace engine

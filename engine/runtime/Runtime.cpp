@@ -8,6 +8,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/runtime/Modules.h"
 
 namespace engine {
@@ -30,9 +31,23 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), hooks_(
   clock_ = options_.clock ? std::move(options_.clock) : std::make_unique<SteadyClock>();
   context_ = std::make_unique<Context>();
   Context::SetCurrent(context_.get());
-  if (options_.dataDir.empty()) options_.dataDir = DataFolder::Default();
+  const bool dataChosen = !options_.dataDir.empty();
+  if (!dataChosen) options_.dataDir = DataFolder::Default();
+  if (options_.dataDir.empty()) {
+    // No home and no runtime folder: the app asks for --data-dir before it gets
+    // here; an embedder that did not is given a private folder, never a shared one.
+    Log::Error("no folder to keep saved data in: set HOME or pass a data folder");
+    options_.dataDir = DataFolder::MakePrivateTemporary();
+  }
   if (options_.configDir.empty()) options_.configDir = DataFolder::ConfigDefault();
+  // A run given its own data folder keeps everything there, so a throwaway
+  // folder leaves nothing in the player's state.
+  if (options_.stateDir.empty()) options_.stateDir = dataChosen ? options_.dataDir : DataFolder::StateDefault();
+  if (options_.stateDir.empty()) options_.stateDir = options_.dataDir;
   DataFolder::Ensure(options_.dataDir);
+  DataFolder::Ensure(options_.stateDir);
+  DataFolder::RemoveStaleTemporaries(options_.dataDir);
+  if (options_.stateDir != options_.dataDir) DataFolder::RemoveStaleTemporaries(options_.stateDir);
   Application::state().dataPath = options_.dataDir.string();
   preferences_ = std::make_unique<Preferences>(options_.dataDir);
   context_->SetService<Preferences>(preferences_.get());
@@ -56,8 +71,10 @@ Runtime::~Runtime() {
 void Runtime::Run(int maxFrames) {
   // Headless runs and screenshots step fixed 1/60 s frames, so what they show is repeatable.
   const bool fixedFrames = options_.headless || !options_.screenshotPath.empty();
+  const QuitSignals signals;
   double last = clock_->Now();
   for (int i = 0; maxFrames < 0 || i < maxFrames; ++i) {
+    if (QuitSignals::Received()) Application::Quit();
     if (Application::quitRequested()) break;
     if (fixedFrames) {
       StepFrames(1);
@@ -68,6 +85,10 @@ void Runtime::Run(int maxFrames) {
     Step(std::max(0.0, now - last));
     last = now;
   }
+  // However the loop ends (a quit, a signal, the frames used up) the application
+  // goes to the background first, as a phone app does before it is killed: what
+  // the game keeps on a pause it keeps on the way out.
+  SetApplicationPaused(true);
 }
 
 void Runtime::WaitForFrameRate(double frameStart) {

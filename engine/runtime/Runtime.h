@@ -26,6 +26,8 @@ enum class FramePhase {
 struct RuntimeOptions {
   std::filesystem::path dataDir;  // empty: the default data folder
   std::filesystem::path configDir;  // empty: the user's settings folder ($XDG_CONFIG_HOME/boxfling)
+  // Empty: with a chosen data folder that folder, else $XDG_STATE_HOME/boxfling.
+  std::filesystem::path stateDir;
   bool headless = true;           // null renderer, no window, fixed 1/60 s frames
   bool collectDraws = true;       // false: the null renderer builds no draws (nothing reads them)
   int seed = -1;                  // -1: seeded from the clock
@@ -66,8 +68,9 @@ class Runtime {
   // the behaviours have.
   void AddPauseListener(std::function<void(bool paused)> listener);
 
-  // Runs frames until the application quits or `maxFrames` have run (-1: no limit):
-  // fixed 1/60 s frames when headless, the real clock otherwise.
+  // Runs frames until the application quits (SIGINT and SIGTERM ask it to) or
+  // `maxFrames` have run (-1: no limit): fixed 1/60 s frames when headless, the
+  // real clock otherwise. The application is paused when the loop ends.
   void Run(int maxFrames = -1);
 
   // Subsystems installed on this runtime live until after the context is torn down.

@@ -1,26 +1,55 @@
 #include "engine/ui/Font.h"
 
+#include <algorithm>
+
 #include "engine/ui/FontFace.h"
 #include "engine/ui/FontLibrary.h"
 
 namespace engine {
 namespace {
-const std::string kLato = "/usr/share/fonts/truetype/lato/";
-const std::string kNoto = "/usr/share/fonts/truetype/noto/";
-const std::string kFallbackCjk = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
-const std::string kIcons = "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
+using Weight = FontLocator::Weight;
 
-std::vector<std::string> Chain(const std::string& latin, bool bold) {
-  const char* weight = bold ? "Bold" : "Regular";
-  return {kLato + latin, kNoto + "NotoSansArabic-" + weight + ".ttf", kNoto + "NotoSansDevanagari-" + weight + ".ttf",
-          kFallbackCjk};
+// The faces that cover what the Latin face lacks, in the order they are asked:
+// Arabic, Devanagari, then the CJK faces (Noto's has a bold; Droid's is the
+// regular-only fallback of older systems).
+constexpr const char* kFallbackFamilies[] = {"Noto Sans Arabic", "Noto Sans Devanagari", "Noto Sans CJK JP",
+                                             "Droid Sans Fallback"};
+
+void AddOnce(std::vector<FontFace*>& chain, FontFace* face) {
+  if (face && std::find(chain.begin(), chain.end(), face) == chain.end()) chain.push_back(face);
+}
+
+// `family` at `weight`, then the fallbacks. Without the family the system's own
+// sans-serif face takes its place, and it also closes the chain, so a script no
+// named family covers may still be drawn.
+std::vector<FontFace*> Chain(const std::string& family, Weight weight) {
+  FontLibrary& library = FontLibrary::Shared();
+  const Weight fallbackWeight = weight == Weight::Regular ? Weight::Regular : Weight::Bold;
+  std::vector<FontFace*> chain;
+  // With no font installed at all, one family missing after another is no news.
+  FontFace* sans = library.AnySansFace(weight);
+  if (!sans) return chain;
+  AddOnce(chain, library.FindFace(family, weight));
+  if (chain.empty()) AddOnce(chain, sans);
+  for (const char* fallback : kFallbackFamilies) AddOnce(chain, library.FindFace(fallback, fallbackWeight));
+  AddOnce(chain, sans);
+  return chain;
 }
 
 Font* RegisterBuiltin(const std::string& name) {
-  if (name == "Lato") return Font::Register(name, Chain("Lato-Regular.ttf", false), Chain("Lato-Bold.ttf", true));
-  if (name == "Lato-Bold") return Font::Register(name, Chain("Lato-Bold.ttf", true), Chain("Lato-Black.ttf", true));
-  if (name == "Lato-Black") return Font::Register(name, Chain("Lato-Black.ttf", true), Chain("Lato-Black.ttf", true));
-  if (name == "Icons") return Font::Register(name, {kIcons}, {kIcons});
+  FontLibrary& library = FontLibrary::Shared();
+  auto add = [&](Weight regular, Weight bold) {
+    return library.AddFont(std::make_unique<Font>(name, Chain("Lato", regular), Chain("Lato", bold)));
+  };
+  if (name == "Lato") return add(Weight::Regular, Weight::Bold);
+  if (name == "Lato-Bold") return add(Weight::Bold, Weight::Black);
+  if (name == "Lato-Black") return add(Weight::Black, Weight::Black);
+  if (name == "Icons") {
+    // No stand-in for icons: another font's glyphs would draw the wrong pictures.
+    std::vector<FontFace*> icons;
+    AddOnce(icons, library.FindFace("Material Icons", Weight::Regular));
+    return library.AddFont(std::make_unique<Font>(name, icons, icons));
+  }
   return nullptr;
 }
 }  // namespace

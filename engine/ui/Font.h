@@ -16,7 +16,8 @@ class Font {
   enum class Style { Regular, Bold };
 
   // The built-in fonts: "Lato" (the default), "Lato-Bold", "Lato-Black", "Icons"
-  // (Material Design icons). Null for an unknown name.
+  // (Material Design icons), found through fontconfig. Null for an unknown name;
+  // a font whose faces are not installed has empty chains (see usable()).
   static Font* Get(const std::string& name);
   static Font* Default();
   // A font made of the given files (each a path), the first the primary.
@@ -28,6 +29,8 @@ class Font {
   // it, else the primary (which shows its missing-glyph box).
   FontFace* FaceFor(char32_t codepoint, Style style);
   FontFace* primary(Style style = Style::Regular) const;
+  // Whether any face was found: false leaves every text empty.
+  bool usable() const { return !regular_.empty(); }
   const std::vector<FontFace*>& chain(Style style) const {
     return style == Style::Bold ? bold_ : regular_;
   }

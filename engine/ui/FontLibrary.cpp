@@ -27,19 +27,32 @@ FontLibrary::~FontLibrary() {
   if (ft_) FT_Done_FreeType(ft_);
 }
 
-FontFace* FontLibrary::LoadFace(const std::string& path) {
-  auto it = byPath_.find(path);
+FontFace* FontLibrary::LoadFace(const std::string& path, int index) {
+  const std::string key = index == 0 ? path : path + "#" + std::to_string(index);
+  auto it = byPath_.find(key);
   if (it != byPath_.end()) return it->second;
   FontFace* result = nullptr;
   FT_Face face = nullptr;
-  if (ft_ && FT_New_Face(ft_, path.c_str(), 0, &face) == 0) {
+  if (ft_ && FT_New_Face(ft_, path.c_str(), index, &face) == 0) {
     faces_.push_back(std::make_unique<FontFace>(static_cast<int>(faces_.size()), path, face));
     result = faces_.back().get();
   } else {
     Log::Warning("Font file missing: " + path);
   }
-  byPath_[path] = result;
+  byPath_[key] = result;
   return result;
+}
+
+FontFace* FontLibrary::FindFace(const std::string& family, FontLocator::Weight weight) {
+  const FontLocator::Match match = locator_.Find(family, weight);
+  if (match.found()) return LoadFace(match.file, match.index);
+  if (missingFamilies_.insert(family).second) Log::Warning("Font not installed: " + family);
+  return nullptr;
+}
+
+FontFace* FontLibrary::AnySansFace(FontLocator::Weight weight) {
+  const FontLocator::Match match = locator_.AnySans(weight);
+  return match.found() ? LoadFace(match.file, match.index) : nullptr;
 }
 
 FontFace* FontLibrary::face(int id) const {

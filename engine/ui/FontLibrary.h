@@ -1,8 +1,11 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "engine/ui/FontLocator.h"
 
 struct FT_LibraryRec_;
 
@@ -18,8 +21,14 @@ class FontLibrary {
   static FontLibrary& Shared();
   ~FontLibrary();
 
-  // Null (with one warning) when the file cannot be opened.
-  FontFace* LoadFace(const std::string& path);
+  // Null (with one warning) when the file cannot be opened. `index` picks a
+  // face of a collection (.ttc).
+  FontFace* LoadFace(const std::string& path, int index = 0);
+  // The installed face of `family` nearest to `weight`, opened; null (with one
+  // warning per family) when no such family is installed.
+  FontFace* FindFace(const std::string& family, FontLocator::Weight weight);
+  // The system's generic sans-serif face, opened: null only with no font at all.
+  FontFace* AnySansFace(FontLocator::Weight weight);
   FontFace* face(int id) const;
   Font* FindFont(const std::string& name) const;
   Font* AddFont(std::unique_ptr<Font> font);
@@ -28,6 +37,8 @@ class FontLibrary {
  private:
   FontLibrary();
   FT_LibraryRec_* ft_ = nullptr;
+  FontLocator locator_;
+  std::set<std::string> missingFamilies_;
   std::map<std::string, FontFace*> byPath_;
   std::vector<std::unique_ptr<FontFace>> faces_;
   std::map<std::string, std::unique_ptr<Font>> fonts_;

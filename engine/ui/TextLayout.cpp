@@ -153,6 +153,8 @@ void TextLayout::CloseRun(Run run) {
 void TextLayout::Shape(Run& run) {
   const TextStyle& style = styled_.styles[run.style];
   if (!run.face) {
+    // A character no face draws (no font installed) takes no room.
+    if (!style.sprite || styled_.chars[static_cast<size_t>(run.start)] != RichText::kObjectChar) return;
     const Sprite& s = *style.sprite;
     float h = style.size * kSpriteHeight;
     float w = s.rect.height > 0 ? h * s.rect.width / s.rect.height : h;

@@ -198,6 +198,12 @@ bool AudioManager::IsBelowConcurrentLimit(const SoundEffect* effect) const {
   return playing < effect->maxConcurrentSounds;
 }
 
+bool AudioManager::IsPlaying(const SoundEffect* effect) const {
+  for (const auto& [ref, mapped] : sourceEffects)
+    if (mapped == effect && ref && ref->isPlaying()) return true;
+  return false;
+}
+
 void AudioManager::StopAllSourcesOfEffect(const SoundEffect* effect) {
   for (const auto& [ref, mapped] : sourceEffects)
     if (mapped == effect && ref && ref->isPlaying()) ref->Stop();

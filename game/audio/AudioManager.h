@@ -45,6 +45,8 @@ class AudioManager : public engine::Behaviour {
   engine::AudioSource* GetOldestSource(const SoundEffect* effect) const;
   bool IsBelowConcurrentLimit(const SoundEffect* effect) const;
   void StopAllSourcesOfEffect(const SoundEffect* effect);
+  // Whether a source still plays the effect (another effect may have taken its source).
+  bool IsPlaying(const SoundEffect* effect) const;
 
   void ApplyMusicVolume();
   void ChangeMusic(float delay, float fade, std::shared_ptr<engine::AudioClip> clip);

@@ -24,6 +24,7 @@
 #include "game/content/ObstaclePrefabs.h"
 #include "game/content/PropMeshes.h"
 #include "game/content/WorldPrefabs.h"
+#include "game/content/ui/LocalizedLabels.h"
 #include "game/core/BonusSequence.h"
 #include "game/core/DataAssets.h"
 #include "game/core/FinalExplosion.h"
@@ -255,7 +256,7 @@ GameObject* BuildSlotMachine(GameObject& tile) {
   AddMesh(*body, "Cabinet", CachedMesh("SlotCabinet", Cabinet));
   GameObject* sign = AddNode(*body, "Sign", {-0.93f, kReelY + kReelRadius + 1.38f, 0}, {0, 90, 0});
   auto* text = sign->AddComponent<engine::TextMesh>();
-  text->text = "JACKPOT";
+  text->text = localized_labels::WorldWords("jackpot", "JACKPOT");
   SizeText(*text, 0.62f);
   text->rasterScale = 2;
   text->bold = true;

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/PublishingContent.h"
 #include "game/content/UiStyle.h"
+#include "game/content/ui/LocalizedLabels.h"
 #include "game/core/LoadingController.h"
 #include "game/ui/framework/UISlicedProgress.h"
 
@@ -65,10 +66,12 @@ void BuildLoadingScene() {
   BuildCrate(root);
   BuildLogo(root);
 
-  UISlicedProgress* progress = UiStyle::ProgressBar(root, "ProgressBar", {0.5f, 0}, {0, 360}, {760, 84},
-                                                    Color(1, 1, 1, 0.9f), UiStyle::Green());
-  UiStyle::Label(UiStyle::Node("Loading", root, {0.5f, 0}, {0, 250}, {760, 80}), "LOADING...", UiStyle::kBodySize,
-                 UiStyle::Paper(), UiStyle::TitleFont(), true);
+  UISlicedProgress* progress =
+      UiStyle::ProgressBar(root, "ProgressBar", {0.5f, 0}, {0, 360}, {760, 84}, Color(1, 1, 1, 0.9f), UiStyle::Green());
+  localized_labels::Localize(
+      UiStyle::Label(UiStyle::Node("Loading", root, {0.5f, 0}, {0, 250}, {760, 80}), "LOADING...", UiStyle::kBodySize,
+                     UiStyle::Paper(), UiStyle::TitleFont(), true),
+      "loading");
 
   auto* controller = engine::GameObject::Create("LoadingController")->AddComponent<LoadingController>();
   controller->fill_image = progress;

@@ -292,7 +292,10 @@ engine::GameObject* ConveyorTemplate() {
   auto* conveyor = root->AddComponent<Conveyor>();
   conveyor->type = SpawnableType::Conveyor;
   conveyor->speed = 8;
-  conveyor->boxMoveForce = 1;
+  // Carried along, a body keeps none of the belt's speed: the push alone sends the
+  // 5 kg box on, and it must leave it clear of the conveyor's own reach, where
+  // the next obstacle can be built.
+  conveyor->boxMoveForce = 20;
   engine::GameObject* model = AddNode(*root, "Model");
   engine::GameObject* belt = AddNode(*model, "Belt");
   auto* skin = belt->AddComponent<engine::SkinnedMeshRenderer>();

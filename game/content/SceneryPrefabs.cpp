@@ -20,6 +20,7 @@
 #include "game/content/PropMeshes.h"
 #include "game/content/SurfaceMeshes.h"
 #include "game/content/WorldPrefabs.h"
+#include "game/content/ui/LocalizedLabels.h"
 #include "game/core/NamedTextures.h"
 #include "game/core/ScaleTiling.h"
 
@@ -338,7 +339,6 @@ void Blimp(engine::GameObject& root, const Theme& t) {
   drift->_movePoints = {{{kGantryX + 47, 23, -6}, 1.5f, 8}, {{kGantryX + 50, 22, -22}, 1.5f, 7}};
 }
 
-
 engine::GameObject* StartGantry(const Theme& t) {
   engine::GameObject* root = engine::GameObject::Create(std::string("Start_") + t.name);
   const std::string mesh = std::string("Start_") + t.name;
@@ -356,7 +356,7 @@ engine::GameObject* StartGantry(const Theme& t) {
           }));
   engine::GameObject* label = AddNode(*root, "Label", {kGantryX - 0.55f, 6.35f, -10}, {0, 90, 0});
   auto* text = label->AddComponent<engine::TextMesh>();
-  text->text = "START";
+  text->text = localized_labels::WorldWords("start", "START");
   SizeText(*text, 1.2f);
   text->bold = true;
   text->color = palette::Black;

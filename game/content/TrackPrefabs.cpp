@@ -15,6 +15,7 @@
 #include "game/content/PropMeshes.h"
 #include "game/content/SurfaceMeshes.h"
 #include "game/content/WorldPrefabs.h"
+#include "game/content/ui/LocalizedLabels.h"
 #include "game/core/EnvironmentConstructor.h"
 #include "game/core/LevelController.h"
 #include "game/core/LevelFinish.h"
@@ -120,7 +121,7 @@ engine::GameObject* LimitWall() {
             k.Box({0, 1.95f, 0}, {0.14f, 0.1f, 2.5f}, palette::White);
             for (float z : {-1.2f, 1.2f}) k.Box({0, 1.0f, z}, {0.14f, 2.0f, 0.14f}, palette::White);
           }));
-  auto label = [&](const char* name, const char* words, const Color& c) {
+  auto label = [&](const char* name, const std::string& words, const Color& c) {
     engine::GameObject* go = AddNode(*root, name, {-0.08f, 1.6f, 0}, {0, 90, 0});
     auto* text = go->AddComponent<engine::TextMesh>();
     text->text = words;
@@ -129,8 +130,9 @@ engine::GameObject* LimitWall() {
     text->color = c;
     return go;
   };
-  wall->shootText = label("ShootText", "SHOOT!", palette::White);
-  wall->dontShootText = label("DontShootText", "NO CLEAR SHOT", palette::White);
+  wall->shootText = label("ShootText", localized_labels::WorldWords("shoot", "SHOOT!"), palette::White);
+  wall->dontShootText =
+      label("DontShootText", localized_labels::WorldWords("no_clear_shot", "NO CLEAR SHOT"), palette::White);
   return root;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/BoxCollider.h"
@@ -363,9 +364,10 @@ void LevelController::CreateCrane() {
   const engine::Prefab* prefab = nullptr;
   if (UIGameplay::IsSlingshot()) {
     SaveData* save = GameManager::saveData();
-    const auto type = static_cast<ElasticSkinType>(save ? save->currentElastic : 0);
-    if (const ElasticLauncherSkin* skin = resources->LauncherData.GetElasticSkinByType(type))
-      prefab = skin->launcher.get();
+    const ElasticLauncherSkin* skin =
+        save ? CurrentElasticSkin(resources->LauncherData, *save)
+             : resources->LauncherData.GetElasticSkinByType(ElasticSkinType::Default);
+    if (skin) prefab = skin->launcher.get();
   } else if (!resources->Obstacles.empty()) {
     prefab = resources->Obstacles.front().get();
   }
@@ -373,6 +375,20 @@ void LevelController::CreateCrane() {
   engine::GameObject* go =
       engine::Instantiate(*prefab, {initialStartOffset, 0, 0}, engine::IdentityQuaternion(), transform());
   boxController = go ? go->GetComponent<game::BoxController>() : nullptr;
+}
+
+const ElasticLauncherSkin* LevelController::CurrentElasticSkin(const LauncherData& launchers, SaveData& save) {
+  const auto saved = static_cast<ElasticSkinType>(save.currentElastic);
+  if (const ElasticLauncherSkin* skin = launchers.GetElasticSkinByType(saved)) return skin;
+  // A damaged save naming a skin the game lacks would build no launcher and leave
+  // the level unplayable.
+  const ElasticLauncherSkin* skin = launchers.GetElasticSkinByType(ElasticSkinType::Default);
+  if (!skin && !launchers.ElasticData().empty()) skin = &launchers.ElasticData().front();
+  if (!skin) return nullptr;
+  engine::Log::Warning("The saved slingshot skin " + std::to_string(save.currentElastic) +
+                       " is not in the game; using " + std::to_string(static_cast<int>(skin->skinType)) + " instead.");
+  save.currentElastic = static_cast<int>(skin->skinType);
+  return skin;
 }
 
 float LevelController::GetHoleXPos() const { return bonusSequence ? bonusSequence->GetHoleWorldPosX() : 0.0f; }

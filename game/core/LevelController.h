@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/core/LauncherData.h"
 #include "game/core/LevelFinisherData.h"
 #include "game/core/PrefabRef.h"
 #include "game/core/WorldData.h"
@@ -25,6 +26,7 @@ class LimitingWall;
 class MultiplierVisual;
 class ShopSequence;
 struct ObstacleInfo;
+struct SaveData;
 struct WorldInfo;
 
 // Lays out the current world along +X, creates the player and the launcher, and
@@ -111,6 +113,9 @@ class LevelController : public engine::Behaviour {
   engine::Transform* MakeGenerated();
   void PlaceChunk(const engine::Prefab& chunk, engine::Transform* generated, int i);
   float Multiplier(int index) const;
+  // The slingshot skin the save names, or, when the game has no such skin, the
+  // default one (else the first), which the save then names instead.
+  static const ElasticLauncherSkin* CurrentElasticSkin(const LauncherData& launchers, SaveData& save);
 
   World fallbackWorld_;
   engine::Ref<game::LimitingWall> limitingWall_;

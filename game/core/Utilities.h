@@ -91,10 +91,10 @@ struct JsonWrap2 {
     for (int count = 0; count <= 1000000; ++count) {
       size_t open = s.find('[', pos);
       if (open == std::string::npos) break;
-      s.insert(open, "\"");
+      s.insert(open, 1, '"');
       size_t close = s.find(']', open + 2);
       if (close == std::string::npos) break;
-      s.insert(close + 1, "\"");
+      s.insert(close + 1, 1, '"');
       pos = close + 2;
     }
     std::vector<std::string> rowTexts = JsonWrap<std::string>::FromJson("[" + s + "]", "");

@@ -1,5 +1,6 @@
 #include "game/core/ValueLimits.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -41,6 +42,30 @@ std::string Shown(float v) {
   return buf;
 }
 
+// The remote values a throw's start, flight and end depend on, with the range
+// in which a throw still starts, moves and ends (the built-in value well inside).
+struct ThrowRange {
+  float RemoteGameConfig::*value;
+  float lo, hi;
+  const char* name;
+};
+constexpr ThrowRange kThrowRanges[] = {
+    // Lighter boxes are shot off the side of the track and never land; heavier ones barely move.
+    {&RemoteGameConfig::box_mass, 2.5f, 20, "box_mass"},
+    // The stillness a throw waits for before it ends.
+    {&RemoteGameConfig::box_stay_time, 0, 10, "box_stay_time"},
+    {&RemoteGameConfig::rope_bending, 0, 1, "rope_bending"},
+    // Past these the box spins or is kicked so hard it never comes to rest.
+    {&RemoteGameConfig::box_launch_torque, 0, 20, "box_launch_torque"},
+    {&RemoteGameConfig::box_contact_limit, 0, 50, "box_contact_limit"},
+    {&RemoteGameConfig::box_high_limit, 0, 100, "box_high_limit"},
+    // Outside these a drag can no longer pull the slingshot back.
+    {&RemoteGameConfig::elastic_sensitivity, 0.0002f, 0.01f, "elastic_sensitivity"},
+    {&RemoteGameConfig::elastic_tension, 1, 100, "elastic_tension"},
+};
+
+bool Outside(float v, float lo, float hi) { return !(v >= lo && v <= hi); }
+
 }  // namespace
 
 void ValueLimits::Clamp(int& value, int lo, int hi, const std::string& what) {
@@ -62,7 +87,8 @@ void ValueLimits::Clamp(float& value, float lo, float hi, const std::string& wha
 
 void ValueLimits::ClampRemote(RemoteGameConfig& c) {
   const std::string r = "Remote value ";
-  Clamp(c.special_level_length, 0, kMaxLevelLength, r + "special_level_length");
+  Clamp(c.special_level_length, kMinLevelLength, kMaxLevelLength, r + "special_level_length");
+  for (const ThrowRange& t : kThrowRanges) Clamp(c.*(t.value), t.lo, t.hi, r + t.name);
   Clamp(c.loadout_size, 0, kMaxLoadoutSize, r + "loadout_size");
   for (auto [value, name] : {std::pair{&c.skins_initial_value, "skins_initial_value"},
                              {&c.skins_progress_value, "skins_progress_value"},
@@ -82,14 +108,33 @@ void ValueLimits::ClampRemote(RemoteGameConfig& c) {
     Clamp(*value, 0.0f, kMaxRatio, r + name);
 }
 
+std::string ValueLimits::ThrowBreaker(const RemoteGameConfig& c) {
+  for (const ThrowRange& t : kThrowRanges)
+    if (Outside(c.*(t.value), t.lo, t.hi)) return t.name + (" = " + Shown(c.*(t.value)));
+  if (c.special_level_length < kMinLevelLength)
+    return "special_level_length = " + std::to_string(c.special_level_length);
+  // A table that does not read is replaced by the built-in one, which plays.
+  auto table = engine::json::FromJsonText<Worlds>(c.worlds_json);
+  if (!table) return "";
+  const size_t n = std::min(table->worlds.size(), static_cast<size_t>(kMaxWorlds));
+  for (size_t i = 0; i < n; ++i) {
+    const World& w = table->worlds[i];
+    const std::string world = "world " + std::to_string(i + 1);
+    // Too long a track is only cut short; too short a one ends every throw at the crane.
+    if (!(w.length >= static_cast<float>(kMinLevelLength))) return world + " length = " + Shown(w.length);
+    if (w.boxHp < kMinBoxHp) return world + " boxHp = " + std::to_string(w.boxHp);
+  }
+  return "";
+}
+
 void ValueLimits::ClampWorlds(Worlds& table) {
   Truncate(table.worlds, kMaxWorlds, "The worlds table");
   for (size_t i = 0; i < table.worlds.size(); ++i) {
     World& w = table.worlds[i];
     const std::string what = "World " + std::to_string(i + 1) + " ";
-    Clamp(w.length, 0.0f, static_cast<float>(kMaxLevelLength), what + "length");
+    Clamp(w.length, static_cast<float>(kMinLevelLength), static_cast<float>(kMaxLevelLength), what + "length");
     Clamp(w.boxCount, 0, kMaxAmount, what + "boxCount");
-    Clamp(w.boxHp, 0, kMaxBoxHp, what + "boxHp");
+    Clamp(w.boxHp, kMinBoxHp, kMaxBoxHp, what + "boxHp");
   }
 }
 

@@ -14,9 +14,12 @@ struct Worlds;
 class ValueLimits {
  public:
   // Track length of a world or a special level, in metres (built-in worlds are 50 to 200).
+  static constexpr int kMinLevelLength = 10;
   static constexpr int kMaxLevelLength = 1000;
   static constexpr int kMaxWorlds = 1000;
   // Each hit point is a segment of the crane's health bar (built-in boxes have 20).
+  // With one, the first shot drops the box from rest before it ever swings.
+  static constexpr int kMinBoxHp = 2;
   static constexpr int kMaxBoxHp = 200;
   // Obstacle chunks laid along one track.
   static constexpr int kMaxChunks = 1000;
@@ -34,6 +37,10 @@ class ValueLimits {
   static constexpr int kMaxCounter = 1000000000;
 
   static void ClampRemote(RemoteGameConfig& config);
+  // What in the values as sent (before clamping) would keep a throw from
+  // starting, moving or ending: the first such value, or "" when there is none.
+  // Clamped, such a document is played; it is not kept for later runs.
+  static std::string ThrowBreaker(const RemoteGameConfig& config);
   static void ClampWorlds(Worlds& worlds);
   static void ClampSave(SaveData& save);
   // Every price at least 0 and at most kMaxAmount; `name` is the remote value read.

@@ -33,6 +33,7 @@
 #include "game/core/UpgradesData.h"
 #include "game/physics/Box.h"
 #include "game/publishing/Kelvora.h"
+#include "game/publishing/KelvoraLocalizationText.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/screens/UIGameplay.h"
 #include "game/ui/screens/UIHighscore.h"
@@ -51,8 +52,8 @@ float BoxController::BoxMass() {
   return mass > 0 ? mass : RemoteGameConfig{}.box_mass;
 }
 
-std::string BoxController::DistanceText(float d, const std::string& unit) {
-  return engine::Format("DISTANCE: \r\n <size=5>{0:F1}{1}</size>", d, unit);
+std::string BoxController::DistanceText(float d, const std::string& unit, const std::string& word) {
+  return engine::Format("{2}: \r\n <size=5>{0:F1}{1}</size>", d, unit, word);
 }
 
 void BoxController::Init() {
@@ -138,7 +139,10 @@ void BoxController::PhysicsStep() {
   engine::Rigidbody* body = boxRigidbody.get();
   if (!body || !boxVisual) return;
   engine::Vector3 p = body->position();
-  if (p.x < 1) body->SetPosition({1, p.y, p.z});
+  if (p.x < 1) {
+    p.x = 1;
+    body->SetPosition(p);
+  }
   UpdateDistance();
   UpdateRest();
 }
@@ -166,7 +170,10 @@ void BoxController::UpdateDistance() {
     }
     if (Sounds* sounds = SceneRefs::sounds()) sounds->OnDistanceChanged(distance);
     if (LevelController* level = SceneRefs::levelController().get()) level->currentDistanceThrown = distance;
-    if (distanceMeterText) distanceMeterText->text = DistanceText(distance, Kelvora::remoteConfig().metric_unit);
+    if (distanceMeterText) {
+      if (distanceWord_.empty()) distanceWord_ = KelvoraLocalizationText::Upper("distance");
+      distanceMeterText->text = DistanceText(distance, Kelvora::remoteConfig().metric_unit, distanceWord_);
+    }
   }
   lastVisualPosition = visual;
 }

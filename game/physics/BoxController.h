@@ -95,8 +95,8 @@ class BoxController : public engine::Behaviour {
   void DebugDetach() {}
   void DebugDetachAndPunch();
 
-  // "DISTANCE: \r\n <size=5>12.3ft</size>"
-  static std::string DistanceText(float distance, const std::string& unit);
+  // "DISTANCE: \r\n <size=5>12.3ft</size>", the word in the player's language.
+  static std::string DistanceText(float distance, const std::string& unit, const std::string& word = "DISTANCE");
   // Remote `box_mass`, or the built-in 5 when it would make a static body.
   static float BoxMass();
   // Where the distance meter stands for a box at `box` seen by `camera` (null:
@@ -131,6 +131,7 @@ class BoxController : public engine::Behaviour {
   bool exploded_ = false;
   float stillSeconds_ = 0;
   engine::Vector3 restSpot_{0};
+  std::string distanceWord_;  // looked up once: the meter changes every step of a throw
 };
 
 }  // namespace game

@@ -206,8 +206,11 @@ void Kelvora::SaveSettings() {
     if (s.settingsPath.empty() ||
         !engine::AtomicFile::Write(s.settingsPath, engine::json::ToJsonText(s.savedSettings), 0600))
       throw std::runtime_error("could not write the settings file");
+    s.settingsSaveFailing = false;
   } catch (const std::exception& e) {
-    engine::Log::Error(std::string("Setting save exception: ") + e.what());
+    // Every level start saves: an unwritable folder is reported once, as the preferences are.
+    if (!s.settingsSaveFailing) engine::Log::Error(std::string("Setting save exception: ") + e.what());
+    s.settingsSaveFailing = true;
   }
 }
 

@@ -116,6 +116,8 @@ struct Kelvora::State {
   int frameCount = 0;
   int lastPauseTime = 0;
   bool levelInProgress = false;
+  // The last settings write failed: the next failures of the run are not logged again.
+  bool settingsSaveFailing = false;
   std::string trackingPopupResult;
   engine::Ref<engine::GameObject> object;
   // Seconds since 1970-01-01 UTC; the system clock unless a test sets its own.

@@ -1,5 +1,7 @@
 #include "game/publishing/KelvoraLocalizationText.h"
 
+#include <cctype>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextCase.h"
@@ -13,6 +15,43 @@ std::string KelvoraLocalizationText::Transform(std::string text, TextTransformat
   if (transformation == TextTransformation::ToUpper) return engine::TextCase::ToUpper(text, LanguageCode(language));
   if (transformation == TextTransformation::ToLower) return engine::TextCase::ToLower(text, LanguageCode(language));
   return text;
+}
+
+std::string KelvoraLocalizationText::Cased(const std::string& key, TextTransformation transformation,
+                                           const std::optional<std::string>& p1, const std::optional<std::string>& p2) {
+  std::string text =
+      Transform(LocalizationManager::GetText(key), transformation, LocalizationManager::currentLanguage());
+  const std::optional<std::string>* params[] = {&p1, &p2};
+  for (int i = 0; i < 2; ++i) {
+    if (!*params[i]) continue;
+    const std::string mark = "{" + std::to_string(i + 1) + "}";
+    const std::string& value = **params[i];
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+      text.replace(at, mark.size(), value);
+  }
+  return text;
+}
+
+std::string KelvoraLocalizationText::NameKey(const std::string& prefix, const std::string& name) {
+  std::string key = prefix + "_";
+  bool gap = false;
+  for (unsigned char c : name) {
+    if (std::isalnum(c)) {
+      if (gap && key.back() != '_') key += '_';
+      key += static_cast<char>(std::tolower(c));
+      gap = false;
+    } else {
+      gap = true;
+    }
+  }
+  return key;
+}
+
+std::string KelvoraLocalizationText::NameText(const std::string& prefix, const std::string& name,
+                                              TextTransformation transformation) {
+  const std::string key = NameKey(prefix, name);
+  if (!LocalizationManager::state().table.count(key)) return name;
+  return Cased(key, transformation);
 }
 
 void KelvoraLocalizationText::Start() { Refresh(); }

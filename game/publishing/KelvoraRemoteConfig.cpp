@@ -12,6 +12,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/platform/WebRequestAwait.h"
+#include "game/core/ValueLimits.h"
 #include "game/publishing/Kelvora.h"
 #include "game/publishing/KelvoraConfig.h"
 #include "game/publishing/LocalizationManager.h"
@@ -35,6 +36,13 @@ bool ReadShippedDocument(const std::string& name, const std::string& version, st
   const std::string ext = KelvoraRemoteConfig::kResourceExtension;
   return engine::AssetPath::ReadText(folder + name + ext, text) ||
          engine::AssetPath::ReadText(folder + "GameConfig_" + version + ext, text);
+}
+
+// A stored copy that cannot be used is only a cache: it goes, and the next good
+// answer takes its place. A folder in its way is left to the failing write to report.
+void DiscardStoredCopy(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(std::filesystem::symlink_status(path, ec))) std::filesystem::remove(path, ec);
 }
 
 }  // namespace
@@ -67,26 +75,36 @@ bool KelvoraRemoteConfig::ApplyText(const std::string& text) {
 }
 
 void KelvoraRemoteConfig::LoadLocalGameConfig(const std::string& configKey, const std::string& version) {
-  const std::string name = ConfigName(configKey, version);
-  const std::string path = CachePath(name);
-  std::string text;
-  std::string reason;
-  const char* source = kStoredCopy;
-  std::error_code ec;
-  if (std::filesystem::exists(path, ec) && !engine::AtomicFile::Read(path, text, reason)) {
-    engine::Log::Error("LoadLocalGameConfig exception: " + LoggedName(source, version) + " could not be read: " + reason);
-    text.clear();
-  }
-  if (text.empty()) {
-    source = kShippedCopy;
-    ReadShippedDocument(name, version, text);
-  }
-  if (text.empty()) return;
+  // Whatever goes wrong here, the request still runs and the start-up goes on.
   try {
+    const std::string name = ConfigName(configKey, version);
+    const std::string path = CachePath(name);
+    std::string text;
+    std::string reason;
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+      if (!engine::AtomicFile::Read(path, text, reason)) {
+        engine::Log::Error("LoadLocalGameConfig exception: " + LoggedName(kStoredCopy, version) +
+                           " could not be read: " + reason);
+        DiscardStoredCopy(path);
+        text.clear();
+      } else if (!text.empty() && !ApplyText(text)) {
+        engine::Log::Error("LoadLocalGameConfig Resources exception: " + LoggedName(kStoredCopy, version) +
+                           " is not a document");
+        DiscardStoredCopy(path);
+        text.clear();
+      } else if (!text.empty()) {
+        return;
+      }
+    }
+    // No stored copy, or a bad one: the shipped document, never a mix of built-in
+    // values and nothing (it carries the consent switch).
+    if (!ReadShippedDocument(name, version, text) || text.empty()) return;
     if (!ApplyText(text))
-      engine::Log::Error("LoadLocalGameConfig Resources exception: " + LoggedName(source, version) + " is not a document");
+      engine::Log::Error("LoadLocalGameConfig Resources exception: " + LoggedName(kShippedCopy, version) +
+                         " is not a document");
   } catch (const std::exception& e) {
-    engine::Log::Error(std::string("LoadLocalGameConfig Resources exception: ") + e.what());
+    engine::Log::Error(std::string("LoadLocalGameConfig exception: ") + e.what());
   }
 }
 
@@ -114,6 +132,24 @@ std::string KelvoraRemoteConfig::RequestUrl(const std::string& base, const std::
          "&device_id=" + engine::WebRequest::EscapeURL(k.deviceId);
 }
 
+void KelvoraRemoteConfig::ApplyAnswer(const std::string& body, const std::string& configKey) {
+  try {
+    std::optional<KelvoraRemoteJSONConfig> document = engine::json::FromJsonText<KelvoraRemoteJSONConfig>(body);
+    if (!document) return;
+    // Judged as sent: once applied, the values are clamped into their ranges.
+    const std::string breaker = ValueLimits::ThrowBreaker(document->game_config);
+    Apply(*document);
+    if (breaker.empty()) {
+      SaveConfigCache(body, configKey);
+    } else {
+      engine::Log::Warning("The configuration answer is used clamped and not stored: throws cannot live with " +
+                           breaker);
+    }
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("Error: the configuration answer could not be applied: ") + e.what());
+  }
+}
+
 engine::Sequence KelvoraRemoteConfig::RequestConfigRoutine() {
   const std::string key = KelvoraConfig::configKey();
   const std::string version = engine::Application::version();
@@ -129,8 +165,8 @@ engine::Sequence KelvoraRemoteConfig::RequestConfigRoutine() {
     co_await request;
     if (request.result() == engine::WebRequest::Result::ConnectionError) {
       engine::Log::Info("Error: " + request.error());
-    } else if (request.responseCode() == 200 && ApplyText(request.text())) {
-      SaveConfigCache(request.text(), key);
+    } else if (request.responseCode() == 200) {
+      ApplyAnswer(request.text(), key);
     }
   }
   state().initialized = true;

@@ -30,6 +30,9 @@ class KelvoraRemoteConfig {
   // Parses a document; false (nothing applied) when it is not one.
   static bool ApplyText(const std::string& text);
   static void Apply(const KelvoraRemoteJSONConfig& document);
+  // A 200 answer: applied when it is a document, and stored for later runs
+  // unless its values as sent would break throws.
+  static void ApplyAnswer(const std::string& body, const std::string& configKey);
 
   // "GameConfig_" + key + "_" + version: the stored copy's file and the shipped resource.
   static std::string ConfigName(const std::string& configKey, const std::string& version);

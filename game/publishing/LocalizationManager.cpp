@@ -86,7 +86,7 @@ std::string LocalizationManager::GetText(const std::string& key, const std::opti
   std::string text = text_it == entry.end() ? std::string() : text_it->second;
   const std::optional<std::string>* params[] = {&p1, &p2, &p3, &p4, &p5};
   for (int i = 0; i < 5; ++i)
-    if (*params[i]) ReplaceAll(text, "{" + std::to_string(i + 1) + "}", **params[i]);
+    if (*params[i]) ReplaceAll(text, std::string("{").append(std::to_string(i + 1)).append("}"), **params[i]);
   ReplaceAll(text, "\\n", "\n");
   ReplaceAll(text, "\\t", "\t");
   return text;

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include "support/EngineHarness.h"
 
 namespace {
 
@@ -72,13 +76,13 @@ TEST(CommandLine, RefusesMalformedAndOutOfRangeValuesWithOneLineNamingTheFlag) {
 TEST(CommandLine, ReadsEveryFlagInBothForms) {
   LaunchFlags f;
   CommandLine::Result r =
-      Parse({"--headless", "--frames=0", "--data-dir", "/tmp/d", "--seed=7", "--window", "100x200", "--screenshot=a.png",
+      Parse({"--headless", "--frames=1", "--data-dir", "/tmp/d", "--seed=7", "--window", "100x200", "--screenshot=a.png",
              "--dpi", "96.5", "--mute", "--gizmos", "--language=hi_IN", "--pause-at-frame", "30", "--autoplay",
              "--throws", "2147483647"},
             f);
   ASSERT_EQ(r.outcome, CommandLine::Outcome::Run) << r.text;
   EXPECT_TRUE(f.headless && f.mute && f.gizmos && f.autoplay);
-  EXPECT_EQ(f.frames, 0);
+  EXPECT_EQ(f.frames, 1);
   EXPECT_EQ(f.dataDir, "/tmp/d");
   EXPECT_EQ(f.seed, 7);
   EXPECT_EQ(f.width, 100);
@@ -89,9 +93,58 @@ TEST(CommandLine, ReadsEveryFlagInBothForms) {
   EXPECT_EQ(f.pauseAtFrame, 30);
   EXPECT_EQ(f.throws, 2147483647);
 
+  LaunchFlags none;
+  ASSERT_EQ(Parse({"--frames=0"}, none).outcome, CommandLine::Outcome::Run);
+  EXPECT_EQ(none.frames, 0);
+
   LaunchFlags last;
   ASSERT_EQ(Parse({"--frames", "5", "--frames", "9"}, last).outcome, CommandLine::Outcome::Run);
   EXPECT_EQ(last.frames, 9);
+}
+
+// A long value is cut in the error line, wherever the message shows it.
+TEST(CommandLine, ALongValueIsShownCutInTheOneErrorLine) {
+  const std::string huge(100000, '9');
+  const std::string wide = "\xC3\xA9" + std::string(100000, 'x');
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--frames", huge}, {"--frames=" + huge}, {huge}, {"--bogus" + huge}, {"--window", wide},
+           {"--data-dir", "--headless=" + huge}}) {
+    LaunchFlags flags;
+    CommandLine::Result r = Parse(args, flags);
+    ASSERT_EQ(r.outcome, CommandLine::Outcome::UsageError);
+    EXPECT_LT(r.text.size(), 300u) << r.text.substr(0, 300);
+    EXPECT_NE(r.text.find("100"), std::string::npos) << "the length is told: " << r.text;
+    EXPECT_EQ(std::count(r.text.begin(), r.text.end(), '\n'), 1) << r.text;
+  }
+}
+
+// The data folder must be one: a file, or a path through a file, is refused
+// before anything would be saved nowhere.
+TEST(CommandLine, ADataFolderThatIsAFileOrUnderOneIsRefused) {
+  testing_support::TempDir dir;
+  const std::filesystem::path file = dir.path() / "save.txt";
+  std::ofstream(file) << "a file";
+  for (const std::filesystem::path& p : {file, file / "sub", file / "sub" / "deeper", file / ".." / "save.txt"}) {
+    LaunchFlags flags;
+    CommandLine::Result r = Parse({"--data-dir", p.string()}, flags);
+    EXPECT_EQ(r.outcome, CommandLine::Outcome::UsageError) << p;
+    EXPECT_NE(r.text.find("--data-dir"), std::string::npos) << r.text;
+    EXPECT_NE(r.text.find("is not one"), std::string::npos) << r.text;
+    EXPECT_EQ(std::count(r.text.begin(), r.text.end(), '\n'), 1) << r.text;
+  }
+  for (const std::filesystem::path& p : {dir.path(), dir.path() / "new" / "deeper"}) {
+    LaunchFlags flags;
+    EXPECT_EQ(Parse({"--data-dir", p.string()}, flags).outcome, CommandLine::Outcome::Run) << p;
+    EXPECT_EQ(flags.dataDir, p.string());
+  }
+}
+
+TEST(CommandLine, AutoplayWithNoFrameToPlayIsAUsageError) {
+  LaunchFlags flags;
+  CommandLine::Result r = Parse({"--autoplay", "--frames", "0"}, flags);
+  EXPECT_EQ(r.outcome, CommandLine::Outcome::UsageError);
+  EXPECT_NE(r.text.find("--frames 0"), std::string::npos) << r.text;
+  EXPECT_EQ(Parse({"--autoplay", "--frames", "1"}, flags).outcome, CommandLine::Outcome::Run);
 }
 
 TEST(CommandLine, HelpListsTheShortFormAndVersionPrintsTheProjectVersion) {

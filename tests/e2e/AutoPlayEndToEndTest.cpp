@@ -35,7 +35,7 @@ struct ScreenLog {
   bool rewardShown = false, rewardPaid = false;
   bool completedShown = false, convertedBeforeNext = false;
   bool shopShown = false, built = false;
-  int coins = 0;
+  int coins = 0, hammersLeft = 0;
   size_t spawns = 0;
 
   void Watch() {
@@ -46,8 +46,11 @@ struct ScreenLog {
       rewardPaid = rewardPaid || save->coins > coins;
     }
     if (PanelOpen(PanelType::WorldCompleted)) {
+      // Hammers left over become coins and the balance starts again at 5; with none
+      // left there is nothing to convert and the balance stays 0.
+      if (!completedShown) hammersLeft = save->hammers;
       completedShown = true;
-      convertedBeforeNext = save->hammers == 5;
+      convertedBeforeNext = save->hammers == (hammersLeft > 0 ? 5 : 0);
     }
     if (PanelOpen(PanelType::SpawnShop)) shopShown = true;
     built = built || save->spawns.worldSpawns.size() > spawns;

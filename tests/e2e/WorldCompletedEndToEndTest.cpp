@@ -2,6 +2,7 @@
 
 #include "engine/core/Objects.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/Application.h"
 #include "game/core/GameEvents.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelController.h"
@@ -64,4 +65,38 @@ TEST(WorldCompletedEndToEnd, TheLastTileLeadsThroughThePrizeAndRewardsIntoTheNex
   ASSERT_TRUE(h.StepUntil([&] { return !first && SceneRefs::levelController(); }, 600));
   EXPECT_EQ(GameManager::saveData()->world, 2);
   EXPECT_EQ(GameManager::saveData()->hammers, 5);
+}
+
+// The player closes the game on "NEW WORLD!": the finished world and its coins are
+// kept, so the next start is in the next world with them.
+TEST(WorldCompletedEndToEnd, QuittingOnTheWorldCompletedScreenKeepsTheWorldAndItsCoins) {
+  testing_support::TempDir data;
+  int coins = 0;
+  {
+    testing_support::GameHarness h(true, 1, data.path());
+    ASSERT_GE(h.StepUntilPlaying(), 0);
+    LevelController* level = SceneRefs::levelController().get();
+    auto* crane = dynamic_cast<CraneLauncher*>(level->BoxController());
+    ASSERT_NE(crane, nullptr);
+    crane->Detach();
+    engine::Rigidbody* body = crane->GetBoxRigidbody();
+    body->SetIsKinematic(true);
+    body->SetPosition({level->GetFinishBounds().min().x + 4, 0.6f, 0});  // on the first tile
+
+    UIController* ui = SceneRefs::uiController().get();
+    ASSERT_TRUE(h.StepUntil([] { return PanelOpen(PanelType::Highscore); }, 900));
+    auto* reward = ui->GetPanel<UIHighscore>(PanelType::Highscore);
+    ASSERT_TRUE(h.StepUntil([&] { return reward->claimBtn->gameObject()->activeInHierarchy() &&
+                                         reward->claimBtn->interactable(); }, 300));
+    reward->claimBtn->Press();
+    ASSERT_TRUE(h.StepUntil([] { return PanelOpen(PanelType::WorldCompleted); }, 600));
+    coins = GameManager::saveData()->coins;
+    ASSERT_GT(coins, 0);
+    engine::Application::Quit();
+    h.runtime().Run();
+  }
+  testing_support::GameHarness next(true, 1, data.path());
+  ASSERT_GE(next.StepUntilPlaying(), 0);
+  EXPECT_EQ(GameManager::saveData()->world, 2);
+  EXPECT_EQ(GameManager::saveData()->coins, coins);
 }

@@ -24,6 +24,7 @@
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIGeometry.h"
 #include "engine/ui/UISystem.h"
+#include "support/LocalisedWords.h"
 
 namespace testing_support {
 namespace {
@@ -461,6 +462,10 @@ void LayoutCheck::CheckContrast(const std::string& screen, const TextItem& t, st
   }
 }
 
-std::string LayoutCheck::NotLocalised(const TextItem&) const { return {}; }
+std::string LayoutCheck::NotLocalised(const TextItem& t) const {
+  // The stand-in for an ad network's page shows the network's words, not the game's.
+  if (t.path.rfind("[AdOverlay]", 0) == 0) return {};
+  return LocalisedWords::NotInCurrentLanguage(t.words);
+}
 
 }  // namespace testing_support

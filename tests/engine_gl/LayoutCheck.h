@@ -69,9 +69,9 @@ class LayoutCheck {
   // the scenery's signs), checked with the UI's texts; set before each Check.
   std::vector<engine::TextMesh*> worldTexts;
 
-  // The localisation rule: a text meant to be localised that still shows its
-  // English words in another language. Off until every screen's texts are
-  // translated; fill in `NotLocalised` and turn this on.
+  // The localisation rule: while the language is not English, every text with
+  // words must read as a text of the localisation table in that language, not
+  // as its English and not as words the table does not hold.
   bool checkLocalisation = false;
 
  private:

@@ -277,6 +277,7 @@ TEST_P(LayoutCheckTest, EveryTextOfEveryScreenCanBeRead) {
   s.renderer().SetCollecting(false);
   ASSERT_TRUE(s.Reload());
   testing_support::LayoutCheck check(s.renderer());
+  check.checkLocalisation = std::string(v.language) != "English";
   for (const Screen& screen : Screens()) {
     Seasoned(s);
     ASSERT_TRUE(s.Reload()) << screen.name;

@@ -4,14 +4,15 @@
 
 namespace engine {
 
-// Tests mix into memory; other headless runs have no one listening, so they mix
-// into nothing (sounds still end on time); windowed runs use the default output.
+// Tests mix into memory; other headless runs have no one listening, and muted
+// ones want nothing heard, so they mix into nothing (sounds still end on time)
+// and open no sound device; windowed runs use the default output.
 void InstallAudio(Runtime& runtime) {
   const RuntimeOptions& o = runtime.options();
   AudioSystem::Options audio;
-  audio.device = o.loopbackAudio ? AudioDeviceKind::Loopback
-                 : o.headless    ? AudioDeviceKind::Null
-                                 : AudioDeviceKind::Output;
+  audio.device = o.loopbackAudio           ? AudioDeviceKind::Loopback
+                 : o.headless || o.mute    ? AudioDeviceKind::Null
+                                           : AudioDeviceKind::Output;
   audio.mute = o.mute;
   auto system = std::make_shared<AudioSystem>(audio);
   AudioSystem* ptr = &runtime.Keep(system);

@@ -25,7 +25,8 @@ void InstallPlatformServices(Runtime& runtime) {
   auto* http = &runtime.Keep(std::make_shared<HttpClient>(std::make_shared<CurlTransport>()));
   context.SetService<HttpClient>(http);
 
-  auto* journal = &runtime.Keep(std::make_shared<EventsJournal>(options.dataDir));
+  EventsJournal::MoveOldJournal(options.dataDir, options.stateDir);
+  auto* journal = &runtime.Keep(std::make_shared<EventsJournal>(options.stateDir));
   auto* ads = &runtime.Keep(std::make_shared<DesktopAdMediation>());
   if (PublisherSettings::Instance().ConsentApplies()) ads->consentDialogState = ConsentDialogState::Applies;
   context.SetService<AdMediation>(ads);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -25,6 +26,26 @@ namespace {
 constexpr float kGizmoLinePixels = 2;
 constexpr int kGizmoSortOrder = 1 << 20;
 
+// Whether a player can see the window: SDL falls back on its offscreen and dummy
+// drivers when no display answers, unless those were asked for by name.
+bool DriverChosen() {
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  return chosen && *chosen;
+}
+
+bool Shown() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const std::string name = driver;
+  return (name != "offscreen" && name != "dummy") || DriverChosen();
+}
+
+std::string NoWindowMessage() {
+  const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  return std::string(display ? "cannot open a window on this display" : "no display (DISPLAY and WAYLAND_DISPLAY are unset)") +
+         ": run with --headless to play without a window, or --screenshot PNG to render one frame offscreen";
+}
+
 // A window, or with a screenshot path an offscreen context; null device when neither opens.
 std::unique_ptr<RenderDevice> OpenDevice(Runtime& runtime) {
   const RuntimeOptions& o = runtime.options();
@@ -32,7 +53,19 @@ std::unique_ptr<RenderDevice> OpenDevice(Runtime& runtime) {
   const bool offscreen = !o.screenshotPath.empty();
   // Screenshots need no display: the offscreen driver still gives a real GL context.
   if (offscreen && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  // A game nobody sees would run on at full speed: stop and say how to run without a display.
+  auto unseen = [&runtime] {
+    Log::Error(NoWindowMessage());
+    runtime.SetExitStatus(1);
+    Application::Quit();
+    return std::make_unique<NullRenderDevice>();
+  };
+  if (!offscreen && !DriverChosen() && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return unseen();
   auto window = GlWindow::Open("boxfling", o.windowWidth, o.windowHeight, !offscreen);
+  if (!offscreen && (!window || !Shown())) {
+    window.reset();
+    return unseen();
+  }
   if (!window) {
     Log::Warning("no GL context: drawing nothing");
     return std::make_unique<NullRenderDevice>();

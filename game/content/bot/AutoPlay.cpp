@@ -108,7 +108,7 @@ std::string AutoPlay::StuckState() {
   std::string open;
   if (UIController* ui = SceneRefs::uiController().get())
     for (auto& [type, panel] : ui->panels)
-      if (panel && panel->gameObject()->activeInHierarchy()) open += " " + ToString(type);
+      if (panel && panel->gameObject()->activeInHierarchy()) open.append(" ").append(ToString(type));
   LevelController* level = SceneRefs::levelController().get();
   BoxController* launcher = level ? level->BoxController() : nullptr;
   Controls* controls = SceneRefs::controls().get();

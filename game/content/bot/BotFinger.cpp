@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/services/DesktopAdMediation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -22,11 +23,25 @@ bool BotFinger::CentreOf(const engine::Button& button, engine::Vector2& out) {
   return true;
 }
 
+bool BotFinger::OnScreen(const engine::Vector2& at) {
+  return at.x >= 0 && at.y >= 0 && at.x < static_cast<float>(engine::Screen::width()) &&
+         at.y < static_cast<float>(engine::Screen::height());
+}
+
+bool BotFinger::AdCoversScreen() {
+  // A window draws a shown ad over everything and takes the touches; a headless run
+  // draws nothing, so the ad's own state tells.
+  const auto* ads = dynamic_cast<const engine::DesktopAdMediation*>(engine::AdMediation::Current());
+  return ads && ads->overlay().showing;
+}
+
 bool BotFinger::CanTap(const engine::Button* button) {
   if (!button || !button->gameObject()->activeInHierarchy() || !button->IsInteractable()) return false;
+  if (AdCoversScreen()) return false;
   engine::Vector2 at;
   engine::EventSystem* events = engine::EventSystem::current();
-  if (!events || !CentreOf(*button, at)) return false;
+  // The UI's raycast finds a panel parked off the screen as readily as one on it; no finger does.
+  if (!events || !CentreOf(*button, at) || !OnScreen(at)) return false;
   // The press goes to the nearest handler above the topmost hit: the button or a child of it.
   engine::GameObject* hit = events->Raycast(at);
   for (engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
@@ -35,6 +50,7 @@ bool BotFinger::CanTap(const engine::Button* button) {
 }
 
 bool BotFinger::FreePoint(engine::Vector2& out) {
+  if (AdCoversScreen()) return false;
   engine::EventSystem* events = engine::EventSystem::current();
   const engine::Rect safe = engine::Screen::safeArea();
   // Down the middle of the view, where a thumb rests on the level.

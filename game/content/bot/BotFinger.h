@@ -10,7 +10,8 @@ namespace game {
 // The bot's one finger, put on the screen through the engine's input like a real
 // touch: the controls' safe-area and over-UI filters and the UI's event system see
 // it as they see a player's. A button is tapped only where a touch at its centre
-// lands on it, so a button a player cannot hit, the bot cannot hit either.
+// lands on it: the centre is on the screen and nothing else of the UI, nor a shown
+// ad, lies over it, so a button a player cannot hit, the bot cannot hit either.
 class BotFinger {
  public:
   static constexpr int kId = 0;
@@ -19,7 +20,11 @@ class BotFinger {
 
   // The pixel at the centre of the button's rectangle; false when it has none.
   static bool CentreOf(const engine::Button& button, engine::Vector2& out);
-  // Active, interactable and the topmost thing under its centre.
+  // Whether a finger can be put down there at all.
+  static bool OnScreen(const engine::Vector2& at);
+  // A shown ad fills the screen: nothing of the game can be touched meanwhile.
+  static bool AdCoversScreen();
+  // Active, interactable, its centre on the screen and the topmost thing under it.
   static bool CanTap(const engine::Button* button);
   // A point on the level, inside the safe area and over no UI, where a hold aims and drags.
   static bool FreePoint(engine::Vector2& out);

@@ -12,10 +12,12 @@
 #include "game/ui/framework/UIPanel.h"
 #include "game/ui/screens/UIGameplay.h"
 #include "game/ui/screens/UIHighscore.h"
+#include "game/ui/screens/UIShopCell.h"
 #include "game/ui/screens/UISkinUnlocked.h"
 #include "game/ui/screens/UISlotMachineReward.h"
 #include "game/ui/screens/UISpawnCell.h"
 #include "game/ui/screens/UISpawnShop.h"
+#include "game/ui/screens/UIWeaponShop.h"
 #include "game/ui/screens/UIWorldCompleted.h"
 #include "game/ui/screens/WatchAdButton.h"
 
@@ -64,6 +66,7 @@ bool BotScreens::Tick(BotFinger& finger) {
     tried_.clear();
   }
   if (!panel && AcceptConsent(finger)) return true;
+  if (!panel && !restart_ && GoShopping(finger)) return true;
   if (!panel) {
     // Leaving the level starts with the HUD's pause button.
     if (restart_) {
@@ -90,6 +93,7 @@ void BotScreens::Act(UIPanel& panel, BotFinger& finger) {
   else if (auto* s = dynamic_cast<UIWorldCompleted*>(&panel)) OnWorldCompleted(*s, finger);
   else if (auto* s = dynamic_cast<UIHighscore*>(&panel)) OnHighscore(*s, finger);
   else if (auto* s = dynamic_cast<UISpawnShop*>(&panel)) OnSpawnShop(*s, finger);
+  else if (auto* s = dynamic_cast<UIWeaponShop*>(&panel)) OnWeaponShop(*s, finger);
   else if (panel.type == PanelType::Pause) OnPause(panel, finger);
   else CloseAny(panel, finger);
 }
@@ -128,6 +132,20 @@ bool BotScreens::OnSkinUnlocked(UISkinUnlocked& screen, BotFinger& finger) {
   return finger.Tap(ButtonOf(screen.okBtn.get())) || finger.Tap(ButtonOf(screen.noThanksBtn.get()));
 }
 
+int BotScreens::Usefulness(SpawnableType type) {
+  // How far each sends on a box that reaches it slowly, as the box does where the
+  // last throw stopped: the rocket tows it a long way, the mine throws it well
+  // clear, the trampoline and the drone less, and the belt barely past its end.
+  switch (type) {
+    case SpawnableType::Rocket: return 5;
+    case SpawnableType::Mine: return 4;
+    case SpawnableType::Trampoline: return 3;
+    case SpawnableType::Drone: return 2;
+    case SpawnableType::Conveyor: return 1;
+    default: return 0;
+  }
+}
+
 UISpawnCell* BotScreens::BestOffer(UISpawnShop& screen) const {
   SaveData* save = GameManager::saveData();
   UISpawnCell* best = nullptr;
@@ -136,7 +154,7 @@ UISpawnCell* BotScreens::BestOffer(UISpawnShop& screen) const {
     if (!save || !save->HasEnoughHammers(cell->GetPrice())) continue;
     bool tried = false;
     for (const engine::Ref<UISpawnCell>& b : tried_) tried = tried || b.get() == cell.get();
-    if (!tried && (!best || cell->GetPrice() > best->GetPrice())) best = cell.get();
+    if (!tried && (!best || Usefulness(cell->type) > Usefulness(best->type))) best = cell.get();
   }
   return best;
 }
@@ -154,6 +172,49 @@ bool BotScreens::OnSpawnShop(UISpawnShop& screen, BotFinger& finger) {
     return true;
   }
   return finger.Tap(screen.exitButton.get());
+}
+
+int BotScreens::GunStrength(GunType type) {
+  // Average first throws in a late world with each gun: the M249 and the bazooka
+  // throw furthest, the rifle and the shotgun not even as far as the M16.
+  switch (type) {
+    case GunType::M249: return 8;
+    case GunType::Bazooka: return 7;
+    case GunType::AK47: return 6;
+    case GunType::Minigun: return 5;
+    case GunType::M16A4: return 4;
+    case GunType::UMP: return 3;
+    case GunType::Shotgun: return 2;
+    case GunType::KAR98: return 1;
+    default: return 0;
+  }
+}
+
+bool BotScreens::GoShopping(BotFinger& finger) {
+  SaveData* save = GameManager::saveData();
+  UIController* ui = SceneRefs::uiController().get();
+  UIGameplay* hud = ui ? ui->uiGameplay.get() : nullptr;
+  if (!finger.ready() || !save || !hud || shoppedAtLevel_ == save->level) return false;
+  engine::Button* button = ButtonOf(hud->weaponShopBtn ? hud->weaponShopBtn->gameObject() : nullptr);
+  // The price list is read afresh each time: asked only while the button is there to tap.
+  if (!BotFinger::CanTap(button) || !save->unlocks.CanAffordLockedGun() || !finger.Tap(button)) return false;
+  shoppedAtLevel_ = save->level;
+  return true;
+}
+
+bool BotScreens::OnWeaponShop(UIWeaponShop& screen, BotFinger& finger) {
+  SaveData* save = GameManager::saveData();
+  UIShopCell* best = nullptr;
+  const int inHand = GunStrength(save ? static_cast<GunType>(save->currentGun) : GunType::Invalid);
+  if (save && screen.gunsList) {
+    for (UIShopCell* cell : screen.gunsList->gameObject()->GetComponentsInChildren<UIShopCell>()) {
+      const int strength = GunStrength(cell->data.gunType);
+      if (strength <= inHand || !save->HasEnoughCoins(cell->price) || !BotFinger::CanTap(cell->button.get())) continue;
+      if (!best || strength > GunStrength(best->data.gunType)) best = cell;
+    }
+  }
+  if (best) return finger.Tap(best->button.get());
+  return CloseAny(screen, finger);
 }
 
 bool BotScreens::OnPause(UIPanel& screen, BotFinger& finger) {

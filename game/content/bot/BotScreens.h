@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/core/ItemTypes.h"
+#include "game/physics/SpawnableType.h"
 
 namespace engine {
 class Button;
@@ -17,13 +19,17 @@ class UISkinUnlocked;
 class UISlotMachineReward;
 class UISpawnCell;
 class UISpawnShop;
+class UIWeaponShop;
 class UIWorldCompleted;
 class WatchAdButton;
 
 // What the bot taps on the screens between throws: CLAIM on the rewards, NEXT once
-// the hammers are converted, the best affordable obstacle that fits then BUILD
-// (else X), ACCEPT on the privacy popup, and with `takeAds` every rewarded-ad
-// offer first. It can also leave the level through the pause screen's RESTART.
+// the hammers are converted, the most useful affordable obstacle then BUILD,
+// trying the others where one has no room (else X), ACCEPT on the privacy popup,
+// and with `takeAds` every rewarded-ad offer first. With the coins for a gun that
+// throws better than the one in hand, it opens the gun shop from the level's
+// side button before the throw and buys it. It can also leave the level through
+// the pause screen's RESTART.
 class BotScreens {
  public:
   static constexpr float kReadTime = 0.4f;  // unscaled seconds a screen is looked at before a tap
@@ -48,8 +54,15 @@ class BotScreens {
   bool OnSkinUnlocked(UISkinUnlocked& screen, BotFinger& finger);
   bool OnSpawnShop(UISpawnShop& screen, BotFinger& finger);
   bool OnPause(UIPanel& screen, BotFinger& finger);
+  bool OnWeaponShop(UIWeaponShop& screen, BotFinger& finger);
+  // Before the throw, the gun shop's side button when a better gun is affordable; once a level.
+  bool GoShopping(BotFinger& finger);
+  // How well the crane throws with each gun, as tried over many throws.
+  static int GunStrength(GunType type);
   bool CloseAny(UIPanel& screen, BotFinger& finger);
+  // The affordable offer not yet tried that helps the next throw most.
   UISpawnCell* BestOffer(UISpawnShop& screen) const;
+  static int Usefulness(SpawnableType type);
   bool TapAd(WatchAdButton* ad, BotFinger& finger);
   // The privacy popup of a first start, over any scene: ACCEPT.
   bool AcceptConsent(BotFinger& finger);
@@ -59,6 +72,7 @@ class BotScreens {
   engine::Ref<UIPanel> seen_;
   float seenFor_ = 0;
   std::vector<engine::Ref<UISpawnCell>> tried_;  // offers whose BUILD was tapped
+  int shoppedAtLevel_ = -1;
 };
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
 #include "game/content/UiStyle.h"
+#include "game/content/ui/LocalizedLabels.h"
 #include "game/content/ui/ScreenMotion.h"
 #include "game/ui/framework/ButtonScale.h"
 #include "game/ui/screens/UIInventoryCell.h"
@@ -121,7 +122,8 @@ TCell* BuildCard(const char* name, Vector2 size, float modelLength) {
   cell->shadowCatcher = ShadowCatcher(root, {0, -size.y * 0.16f}, size.x * 0.6f);
   cell->weaponHolder = ModelHolder(root, {0, size.y * 0.08f}, modelLength);
   RectTransform* nameRect = UiStyle::Node("Name", root, {0.5f, 0}, {0, 42}, {size.x - 20, 60});
-  cell->nameText = UiStyle::Label(nameRect, "", UiStyle::kSmallSize, UiStyle::Paper(), UiStyle::TitleFont(), true);
+  cell->nameText = localized_labels::Fitted(
+      UiStyle::Label(nameRect, "", UiStyle::kSmallSize, UiStyle::Paper(), UiStyle::TitleFont(), true), "");
   return cell;
 }
 
@@ -171,7 +173,9 @@ GameObject* BuildLoadoutCell() {
   cell->trialState = Frame(root, "Trial");
   RectTransform* trial = UiStyle::Node("TrialCount", root, {0.5f, 1}, {0, -6}, {170, 56});
   UiStyle::Picture(trial, UiStyle::kPill, UiStyle::Orange());
-  UiStyle::Label(UiStyle::Fill("Text", trial, {0, 0}, {0, 3}), "TRIAL", UiStyle::kSmallSize, UiStyle::Paper());
+  localized_labels::Localize(
+      UiStyle::Label(UiStyle::Fill("Text", trial, {0, 0}, {0, 3}), "TRIAL", UiStyle::kSmallSize, UiStyle::Paper()),
+      "trial");
   trial->gameObject()->SetActive(false);
   cell->trialWeaponCountPanel = trial->gameObject();
   RectTransform* ad = UiStyle::Node("AdIcon", root, {0, 1}, {40, -40}, {60, 60});
@@ -203,8 +207,9 @@ GameObject* BuildShopCell() {
 
   RectTransform* ribbon = UiStyle::Node("Purchased", root, {0.5f, 0}, {0, 58}, {250, 84});
   UiStyle::Picture(ribbon, UiStyle::kPill, UiStyle::Green());
-  UiStyle::Label(UiStyle::Fill("Text", ribbon, {0, 0}, {0, 3}), "OWNED", UiStyle::kBodySize, UiStyle::Paper(),
-                 UiStyle::TitleFont(), true);
+  localized_labels::Localize(UiStyle::Label(UiStyle::Fill("Text", ribbon, {0, 0}, {0, 3}), "OWNED", UiStyle::kBodySize,
+                                            UiStyle::Paper(), UiStyle::TitleFont(), true),
+                             "owned");
   cell->purchasedRibbon = ribbon;
   RectTransform* check = UiStyle::Node("Check", root, {1, 1}, {-36, -36}, {76, 76});
   UiStyle::Picture(check, "circle", UiStyle::Green());
@@ -224,6 +229,7 @@ GameObject* BuildShopCell() {
   noteText->shadowColor = UiStyle::Darker(UiStyle::Red(), 0.45f);
   noteText->shadowOffset = {0, -3};
   cell->notEnoughCoins = noteText;
+  localized_labels::Localize(noteText, "not_enough_coins");
   note->gameObject()->SetActive(false);
   return root->gameObject();
 }
@@ -232,8 +238,9 @@ GameObject* BuildOutOfStock() {
   RectTransform* root = UiStyle::Node("OutOfStockCell", nullptr, {0.5f, 0.5f}, {0, 0}, {880, 380});
   UiStyle::Picture(root, UiStyle::kRadiusLarge, UiStyle::PaperShade());
   UiStyle::Picture(UiStyle::Node("Icon", root, {0.5f, 0.5f}, {0, 60}, {150, 150}), "icon_verified", UiStyle::Green());
-  UiStyle::Label(UiStyle::Node("Text", root, {0.5f, 0.5f}, {0, -80}, {800, 90}), "YOU OWN EVERY GUN!",
-                 UiStyle::kHeadingSize, UiStyle::Ink());
+  localized_labels::Localize(UiStyle::Label(UiStyle::Node("Text", root, {0.5f, 0.5f}, {0, -80}, {800, 90}),
+                                            "YOU OWN EVERY GUN!", UiStyle::kHeadingSize, UiStyle::Ink()),
+                             "own_every_gun");
   return root->gameObject();
 }
 }  // namespace

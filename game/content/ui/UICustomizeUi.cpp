@@ -16,8 +16,8 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
@@ -71,6 +71,7 @@ constexpr float kCellWidth = 232, kCellHeight = 204;
 constexpr float kRopeLength = 430;
 
 const char* kTabNames[3] = {"BOXES", "CHARACTERS", "SLINGSHOTS"};
+const char* kTabKeys[3] = {"boxes", "characters", "slingshots"};
 const char* kTabIcons[3] = {"icon_inventory_2", "icon_face", "icon_call_split"};
 
 // ----- cell templates -----
@@ -128,6 +129,7 @@ void CellButtons(RectTransform* root, UICell* cell) {
   engine::Button* equip = UiStyle::MakeButton(root, "Equip", "EQUIP", UiStyle::ButtonStyle::Secondary, {0.5f, 0},
                                               {0, 46}, {196, 84});
   if (auto* label = equip->GetComponentInChildren<engine::Text>(true)) label->fontSize = UiStyle::kSmallSize + 4;
+  localized_labels::Localize(equip, "equip");
   equip->gameObject()->SetActive(false);
   cell->equipButton = equip;
 }
@@ -268,8 +270,9 @@ UITab* BuildTab(RectTransform* row, int index) {
     RectTransform* face = UiStyle::Fill("Face", look, {0, 8}, {0, 0});
     UiStyle::Picture(face, UiStyle::kPill, looks[i].face);
     UiStyle::Picture(UiStyle::Node("Icon", face, {0, 0.5f}, {52, 0}, {58, 58}), kTabIcons[index], looks[i].ink);
-    UiStyle::Label(UiStyle::Fill("Text", face, {88, 0}, {-18, 3}), kTabNames[index], UiStyle::kSmallSize - 2,
-                   looks[i].ink, UiStyle::TitleFont());
+    localized_labels::Localize(UiStyle::Label(UiStyle::Fill("Text", face, {88, 0}, {-18, 3}), kTabNames[index],
+                                              UiStyle::kSmallSize - 2, looks[i].ink, UiStyle::TitleFont()),
+                               kTabKeys[index]);
     (i == 0 ? tab->active : tab->inactive) = look->gameObject();
     look->gameObject()->SetActive(i == 1);
   }

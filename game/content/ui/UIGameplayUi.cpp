@@ -20,6 +20,7 @@
 #include "game/content/UiStyle.h"
 #include "game/content/ui/GunCellsUi.h"
 #include "game/content/ui/GunSprites.h"
+#include "game/content/ui/LocalizedLabels.h"
 #include "game/content/ui/SpritePainter.h"
 #include "game/core/GameResources.h"
 #include "game/core/SceneRefs.h"
@@ -63,8 +64,8 @@ engine::GameObject* BuildProgressSection() {
   UiStyle::Picture(UiStyle::Fill("Shine", root, {14, kBarHeight * 0.55f}, {-14, -8}), UiStyle::kPill,
                    Color(1, 1, 1, 0.35f));
   RectTransform* label = UiStyle::Fill("Distance", root, {0, 0}, {-18, 3});
-  section->distanceText = UiStyle::Label(label, "0ft", UiStyle::kSmallSize, UiStyle::Ink(), UiStyle::TitleFont(),
-                                         false, engine::TextAnchor::MiddleRight);
+  section->distanceText = UiStyle::Label(label, "", UiStyle::kSmallSize, UiStyle::Ink(), UiStyle::TitleFont(), false,
+                                         engine::TextAnchor::MiddleRight);
   return root->gameObject();
 }
 
@@ -72,18 +73,21 @@ engine::GameObject* BuildUpgradeRow() {
   RectTransform* root = UiStyle::Node("UIUpgrade", nullptr, {0.5f, 0.5f}, {0, 0}, {900, 128});
   UiStyle::Picture(root, UiStyle::kRadius, UiStyle::PaperShade());
   auto* row = root->gameObject()->AddComponent<UIUpgrade>();
-  row->nameText = UiStyle::Label(UiStyle::Node("Name", root, {0, 0.5f}, {36, 18}, {420, 60}, {0, 0.5f}), "",
-                                 40, UiStyle::Ink(), UiStyle::TitleFont(), false,
-                                 engine::TextAnchor::MiddleLeft);
-  row->levelText = UiStyle::Label(UiStyle::Node("Level", root, {0, 0.5f}, {36, -30}, {420, 44}, {0, 0.5f}), "",
-                                  UiStyle::kSmallSize, UiStyle::InkSoft(), UiStyle::BodyFont(), false,
-                                  engine::TextAnchor::MiddleLeft);
+  row->nameText = localized_labels::Fitted(
+      UiStyle::Label(UiStyle::Node("Name", root, {0, 0.5f}, {36, 18}, {420, 60}, {0, 0.5f}), "", 40, UiStyle::Ink(),
+                     UiStyle::TitleFont(), false, engine::TextAnchor::MiddleLeft),
+      "");
+  row->levelText = localized_labels::Fitted(
+      UiStyle::Label(UiStyle::Node("Level", root, {0, 0.5f}, {36, -30}, {420, 44}, {0, 0.5f}), "", UiStyle::kSmallSize,
+                     UiStyle::InkSoft(), UiStyle::BodyFont(), false, engine::TextAnchor::MiddleLeft),
+      "");
   RectTransform* price = UiStyle::Node("Price", root, {1, 0.5f}, {-330, 0}, {200, 76});
   UiStyle::Picture(price, UiStyle::kPill, Color::Hex(0xFFFFFF));
   UiStyle::Picture(UiStyle::Node("Coin", price, {0, 0.5f}, {34, 0}, {60, 60}), "coin", Color::White());
   row->priceText = UiStyle::Label(UiStyle::Fill("Value", price, {66, 0}, {-12, 3}), "0", UiStyle::kBodySize,
                                   UiStyle::Ink(), UiStyle::TitleFont());
   engine::Button* buy = UiStyle::MakeButton(root, "Buy", "UP", Style::Primary, {1, 0.5f}, {-110, 4}, {170, 100});
+  localized_labels::Localize(buy, "upgrade_up");
   engine::Ref<UIUpgrade> ref = row;
   buy->onClick->AddPersistentListener("OnBuy", [ref] {
     if (ref) ref->OnBuy();
@@ -126,11 +130,8 @@ void BuildLevelLabel(RectTransform* hud, UIGameplay* gameplay) {
   UiStyle::Picture(level, UiStyle::kPill, UiStyle::Darker(UiStyle::Ink(), 0.35f));
   RectTransform* face = UiStyle::Fill("Face", level, {0, UiStyle::kLip}, {0, 0});
   UiStyle::Picture(face, UiStyle::kPill, UiStyle::Ink());
-  engine::Text* text =
-      UiStyle::Label(UiStyle::Fill("Text", face, {40, 6}, {-40, -2}), "LEVEL 1", UiStyle::kHeadingSize, UiStyle::Paper());
-  text->resizeTextForBestFit = true;
-  text->resizeTextMinSize = 24;
-  text->resizeTextMaxSize = UiStyle::kHeadingSize;
+  engine::Text* text = localized_labels::Fitted(
+      UiStyle::Label(UiStyle::Fill("Text", face, {40, 6}, {-40, -2}), "", UiStyle::kHeadingSize, UiStyle::Paper()), "");
   text->lineSpacing = 0.9f;
   gameplay->level = text;
 }
@@ -146,15 +147,19 @@ void BuildMenu(RectTransform* hud, UIGameplay* gameplay) {
   RectTransform* hand = UiStyle::Node("Hand", hint, {0, 0.5f}, {80, 0}, {96, 96});
   UiStyle::Picture(hand, "icon_touch_app", UiStyle::Paper());
   // The finger taps: a small, endless bob on real time.
-  engine::tween::AnchorPosY(*hand, 10, 0.45f).SetLoops(-1, engine::tween::LoopType::Yoyo).SetEase(
-      engine::tween::Ease::InOutSine).SetUpdate(true);
-  gameplay->holdToShootText = UiStyle::Label(UiStyle::Fill("Text", hint, {140, 0}, {-30, 4}), "HOLD TO SHOOT",
-                                             UiStyle::kHeadingSize, UiStyle::Paper(), UiStyle::TitleFont(), false);
+  engine::tween::AnchorPosY(*hand, 10, 0.45f)
+      .SetLoops(-1, engine::tween::LoopType::Yoyo)
+      .SetEase(engine::tween::Ease::InOutSine)
+      .SetUpdate(true);
+  gameplay->holdToShootText =
+      localized_labels::Fitted(UiStyle::Label(UiStyle::Fill("Text", hint, {140, 0}, {-30, 4}), "",
+                                              UiStyle::kHeadingSize, UiStyle::Paper(), UiStyle::TitleFont(), false),
+                               "");
 }
 
 // A round button with a caption under it.
-RectTransform* SideButton(RectTransform* hud, const char* name, const char* icon, const char* caption, Style style,
-                          float y) {
+RectTransform* SideButton(RectTransform* hud, const char* name, const char* icon, const char* caption, const char* key,
+                          Style style, float y) {
   engine::Button* b = UiStyle::RoundButton(hud, name, icon, style, {1, 0.5f}, {-110, y}, 140);
   auto* rect = static_cast<RectTransform*>(b->transform());
   engine::Text* label = UiStyle::Label(UiStyle::Node("Caption", rect, {0.5f, 0}, {0, -18}, {200, 50}), caption,
@@ -162,12 +167,13 @@ RectTransform* SideButton(RectTransform* hud, const char* name, const char* icon
   // These captions stand on the world, not on a panel: over the white start
   // gate or snow a faint shadow leaves white letters unreadable.
   label->shadowColor = engine::Color(0.05f, 0.1f, 0.25f, 0.85f);
+  localized_labels::Localize(label, key);
   rect->gameObject()->SetActive(false);
   return rect;
 }
 
 void BuildSideButtons(RectTransform* hud, UIGameplay* gameplay) {
-  RectTransform* weapons = SideButton(hud, "WeaponsButton", "icon_inventory_2", "GUNS", Style::Secondary, 330);
+  RectTransform* weapons = SideButton(hud, "WeaponsButton", "icon_inventory_2", "GUNS", "guns", Style::Secondary, 330);
   Bind(weapons->GetComponent<engine::Button>(), "OnWeapons", &UIGameplay::OnWeapons, gameplay);
   RectTransform* badge = UiStyle::Node("NewWeapons", weapons, {1, 1}, {-18, -18}, {54, 54});
   UiStyle::Picture(badge, "circle", UiStyle::Red());
@@ -176,11 +182,12 @@ void BuildSideButtons(RectTransform* hud, UIGameplay* gameplay) {
   gameplay->newWeaponsIcon = badge;
   gameplay->inventoryBtn = weapons;
 
-  RectTransform* shop = SideButton(hud, "WeaponShopButton", "icon_shopping_cart", "SHOP", Style::Accent, 130);
+  RectTransform* shop = SideButton(hud, "WeaponShopButton", "icon_shopping_cart", "SHOP", "shop", Style::Accent, 130);
   Bind(shop->GetComponent<engine::Button>(), "OnWeaponsShop", &UIGameplay::OnWeaponsShop, gameplay);
   gameplay->weaponShopBtn = shop;
 
-  RectTransform* customize = SideButton(hud, "CustomizeButton", "icon_checkroom", "SKINS", Style::Primary, -70);
+  RectTransform* customize =
+      SideButton(hud, "CustomizeButton", "icon_checkroom", "SKINS", "skins", Style::Primary, -70);
   Bind(customize->GetComponent<engine::Button>(), "OnCustomize", &UIGameplay::OnCustomize, gameplay);
   gameplay->customizeBtn = customize;
 }
@@ -201,21 +208,22 @@ void BuildTopButtons(RectTransform* hud, UIGameplay* gameplay) {
 }
 
 // An offer paid with a rewarded ad: an orange pill with the ad mark.
-engine::Button* AdOffer(RectTransform* hud, const char* name, const char* text, Vector2 anchor, Vector2 position,
-                        Vector2 size) {
+engine::Button* AdOffer(RectTransform* hud, const char* name, const char* text, const char* key, Vector2 anchor,
+                        Vector2 position, Vector2 size) {
   engine::Button* b = UiStyle::MakeButton(hud, name, "", Style::Accent, anchor, position, size);
   auto* face = static_cast<RectTransform*>(b->transform()->Find("Face"));
   const float icon = size.y * 0.52f;
   UiStyle::Picture(UiStyle::Node("AdMark", face, {0, 0.5f}, {size.y * 0.5f, 2}, {icon, icon}), "icon_smart_display",
                    UiStyle::Paper());
-  UiStyle::Label(UiStyle::Fill("Label", face, {size.y * 0.85f, 0}, {-20, 4}), text, UiStyle::kBodySize,
-                 UiStyle::Paper(), UiStyle::TitleFont(), true);
+  localized_labels::Localize(UiStyle::Label(UiStyle::Fill("Label", face, {size.y * 0.85f, 0}, {-20, 4}), text,
+                                            UiStyle::kBodySize, UiStyle::Paper(), UiStyle::TitleFont(), true),
+                             key);
   b->gameObject()->SetActive(false);
   return b;
 }
 
 void BuildAdOffers(RectTransform* hud, UIGameplay* gameplay) {
-  engine::Button* skip = AdOffer(hud, "SkipLevelButton", "SKIP", {1, 0}, {-180, 300}, {300, 120});
+  engine::Button* skip = AdOffer(hud, "SkipLevelButton", "SKIP", "skip", {1, 0}, {-180, 300}, {300, 120});
   Bind(skip, "SkipLevel", &UIGameplay::SkipLevel, gameplay);
   gameplay->skipLevelButton = static_cast<RectTransform*>(skip->transform());
 
@@ -224,13 +232,15 @@ void BuildAdOffers(RectTransform* hud, UIGameplay* gameplay) {
   UiStyle::Picture(trial, UiStyle::kRadiusLarge, UiStyle::Darker(UiStyle::Orange()), true);
   RectTransform* face = UiStyle::Fill("Face", trial, {0, UiStyle::kLip}, {0, 0});
   engine::Image* faceImage = UiStyle::Picture(face, UiStyle::kRadiusLarge, UiStyle::Orange());
-  UiStyle::Label(UiStyle::Node("Caption", face, {0.5f, 1}, {0, -34}, {220, 50}), "TRY IT!", UiStyle::kSmallSize,
-                 UiStyle::Paper(), UiStyle::TitleFont(), true);
+  localized_labels::Localize(UiStyle::Label(UiStyle::Node("Caption", face, {0.5f, 1}, {0, -34}, {220, 50}), "TRY IT!",
+                                            UiStyle::kSmallSize, UiStyle::Paper(), UiStyle::TitleFont(), true),
+                             "try_it");
   RectTransform* ad = UiStyle::Node("Ad", face, {0.5f, 0}, {0, 40}, {200, 56});
   UiStyle::Picture(ad, UiStyle::kPill, UiStyle::Darker(UiStyle::Orange(), 0.15f));
   UiStyle::Picture(UiStyle::Node("Mark", ad, {0, 0.5f}, {34, 0}, {40, 40}), "icon_smart_display", UiStyle::Paper());
-  gameplay->trialWeaponName = UiStyle::Label(UiStyle::Fill("Name", ad, {60, 0}, {-10, 3}), "", 30, UiStyle::Paper(),
-                                             UiStyle::TitleFont(), true);
+  gameplay->trialWeaponName = localized_labels::Fitted(
+      UiStyle::Label(UiStyle::Fill("Name", ad, {60, 0}, {-10, 3}), "", 30, UiStyle::Paper(), UiStyle::TitleFont(), true),
+      "");
   // The offered gun's own picture replaces this one when the offer is made.
   content::RegisterGunSprites();
   UiStyle::Picture(UiStyle::Node("Gun", trial, {0.5f, 0.5f}, {0, 22}, {220, 110}), "icon_gun_ump", Color::White());
@@ -263,10 +273,14 @@ void BuildSlingshotHint(RectTransform* hud, UIGameplay* gameplay) {
   RectTransform* hand = UiStyle::Node("Hand", hint, {0.5f, 0.5f}, {60, 40}, {150, 150});
   UiStyle::Picture(hand, "icon_pan_tool", UiStyle::Paper());
   // Pulled back and down, then let go: the drag the slingshot wants.
-  engine::tween::AnchorPos(*hand, {-90, -30}, 0.8f).SetLoops(-1, engine::tween::LoopType::Restart).SetEase(
-      engine::tween::Ease::InOutSine).SetUpdate(true);
-  UiStyle::Label(UiStyle::Node("Text", hint, {0.5f, 0}, {0, 20}, {600, 80}), "PULL BACK & LET GO",
-                 UiStyle::kBodySize, UiStyle::Paper(), UiStyle::TitleFont(), true);
+  engine::tween::AnchorPos(*hand, {-90, -30}, 0.8f)
+      .SetLoops(-1, engine::tween::LoopType::Restart)
+      .SetEase(engine::tween::Ease::InOutSine)
+      .SetUpdate(true);
+  localized_labels::Localize(
+      UiStyle::Label(UiStyle::Node("Text", hint, {0.5f, 0}, {0, 20}, {600, 80}), "PULL BACK & LET GO",
+                     UiStyle::kBodySize, UiStyle::Paper(), UiStyle::TitleFont(), true),
+      "pull_back");
   gameplay->slingshotTutorial = hint->gameObject()->AddComponent<UISlingshotTutorial>();
   hint->gameObject()->SetActive(false);
 }
@@ -305,7 +319,7 @@ void BuildUpgrades(RectTransform* hud, UIGameplay* gameplay) {
   RectTransform* sheet = UiStyle::Node("UIUpgrades", hud, {0.5f, 0}, {0, -1180}, {980, 1180}, {0.5f, 0});
   UiStyle::Picture(UiStyle::Node("Shadow", sheet, {0.5f, 0.5f}, {0, -20}, {1040, 1240}), "shadow", Color(0, 0, 0, 0.3f));
   UiStyle::Picture(UiStyle::Fill("Card", sheet), UiStyle::kRadiusLarge, UiStyle::Paper(), true);
-  UiStyle::Ribbon(sheet, "UPGRADES", 640, UiStyle::Blue());
+  localized_labels::Localize(UiStyle::Ribbon(sheet, "UPGRADES", 640, UiStyle::Blue()), "upgrades");
   auto* upgrades = sheet->gameObject()->AddComponent<UIUpgrades>();
   engine::Button* close = UiStyle::RoundButton(sheet, "Close", "icon_close", Style::Danger, {1, 1}, {-20, -20}, 110);
   engine::Ref<UIUpgrades> ref = upgrades;

@@ -32,13 +32,16 @@ void OnClick(engine::Button* button, const char* method, UIHighscore* panel, F a
 // The three rows that slide in: the level, "COMPLETED!" and the distance.
 void BuildRows(UIHighscore* panel, RectTransform* card) {
   RectTransform* world = reward_ui::Row(card, "World", {0, 300}, {760, 120});
-  panel->titleLevelText = UiStyle::Label(world, "LEVEL 1", UiStyle::kLogoSize * 0.6f, UiStyle::Ink());
+  panel->titleLevelText =
+      localized_labels::Fitted(UiStyle::Label(world, "", UiStyle::kLogoSize * 0.6f, UiStyle::Ink()), "");
   panel->world = world;
 
   RectTransform* completed = reward_ui::Row(card, "Completed", {0, 185}, {520, 96});
   UiStyle::Picture(completed, UiStyle::kPill, UiStyle::Green());
-  panel->completedText = UiStyle::Label(UiStyle::Fill("Text", completed, {0, 0}, {0, 4}), UIHighscore::kCompletedWords,
-                                       UiStyle::kBodySize, UiStyle::Paper(), UiStyle::TitleFont(), true);
+  panel->completedText =
+      localized_labels::Fitted(UiStyle::Label(UiStyle::Fill("Text", completed, {0, 0}, {0, 4}), "", UiStyle::kBodySize,
+                                              UiStyle::Paper(), UiStyle::TitleFont(), true),
+                               "");
   panel->completed = completed;
 
   RectTransform* best = reward_ui::Row(card, "Highscore", {0, 50}, {640, 110});
@@ -50,9 +53,8 @@ void BuildRows(UIHighscore* panel, RectTransform* card) {
                                             false, engine::TextAnchor::MiddleLeft),
                              "distance");
   panel->highscoreText =
-      UiStyle::Label(UiStyle::Node("Value", best, {1, 0.5f}, {-40, 2}, {300, 90}, {1, 0.5f}), "0 ft",
-                     UiStyle::kHeadingSize, UiStyle::Ink(), UiStyle::TitleFont(), false,
-                     engine::TextAnchor::MiddleRight);
+      UiStyle::Label(UiStyle::Node("Value", best, {1, 0.5f}, {-40, 2}, {300, 90}, {1, 0.5f}), "", UiStyle::kHeadingSize,
+                     UiStyle::Ink(), UiStyle::TitleFont(), false, engine::TextAnchor::MiddleRight);
   panel->highscore = best;
 }
 
@@ -62,7 +64,6 @@ void BuildReward(UIHighscore* panel, RectTransform* card) {
   UiStyle::Picture(well, UiStyle::kRadiusLarge, Color::Hex(0xFFF3D6));
   panel->rewardIcon = reward_ui::GlowIcon(well, "RewardIcon", "coin", {-150, 0}, 150, Color(1, 0.8f, 0.2f, 0.6f));
   screen_motion::Sparkles(static_cast<RectTransform*>(panel->rewardIcon->transform()->parent()), 100, 70);
-  screen_motion::ScaleIn(well, 0.55f);
   panel->rewardValueText =
       UiStyle::Label(UiStyle::Node("Value", well, {0.5f, 0.5f}, {70, 4}, {320, 150}), "+10", UiStyle::kTitleSize * 1.2f,
                      kAmber, UiStyle::TitleFont());
@@ -84,9 +85,8 @@ void BuildButtons(UIHighscore* panel, RectTransform* card) {
   panel->claimBtn = claim;
   screen_motion::Bob(static_cast<RectTransform*>(claim->transform()));
 
-  WatchAdButton* ad = UiStyle::AdButton(card, "AdClaimButton", "CLAIM x5", {0.5f, 0}, {0, 200},
-                                        {600, UiStyle::kButtonHeight});
-  panel->claimXText = reward_ui::AdLabel(ad);
+  WatchAdButton* ad = UiStyle::AdButton(card, "AdClaimButton", "", {0.5f, 0}, {0, 200}, {600, UiStyle::kButtonHeight});
+  panel->claimXText = localized_labels::Fitted(reward_ui::AdLabel(ad), "");
   ad->gameObject()->SetActive(false);
   panel->adClaimBtn = ad;
 

@@ -16,8 +16,8 @@
 #include "engine/ui/Text.h"
 #include "game/content/PropMeshes.h"
 #include "game/content/UiStyle.h"
-#include "game/content/ui/RewardUi.h"
 #include "game/content/ui/LocalizedLabels.h"
+#include "game/content/ui/RewardUi.h"
 #include "game/content/ui/ScreenMotion.h"
 #include "game/ui/framework/EmptyUIRect.h"
 #include "game/ui/screens/UISkinUnlocked.h"
@@ -93,13 +93,14 @@ void BuildPreview(UISkinUnlocked* panel, RectTransform* root) {
 
   RectTransform* rarity = UiStyle::Node("Rarity", root, {0.5f, 0.5f}, {0, -320}, {360, 96});
   UiStyle::Picture(rarity, UiStyle::kPill, Color(0.05f, 0.1f, 0.25f, 0.45f));
-  panel->rarityText =
-      UiStyle::Label(UiStyle::Fill("Text", rarity, {0, 0}, {0, 3}), "SPECIAL", UiStyle::kBodySize, UiStyle::Gold());
+  panel->rarityText = localized_labels::Fitted(
+      UiStyle::Label(UiStyle::Fill("Text", rarity, {0, 0}, {0, 3}), "", UiStyle::kBodySize, UiStyle::Gold()), "");
   screen_motion::ScaleIn(rarity, 0.6f);
 }
 
 void BuildButtons(UISkinUnlocked* panel, RectTransform* root) {
   WatchAdButton* ad = UiStyle::AdButton(root, "WatchAdButton", "CLAIM", {0.5f, 0}, {0, 470}, {560, 170});
+  localized_labels::Localize(reward_ui::AdLabel(ad), "claim");
   panel->watchAdBtn = ad;
 
   RectTransform* noThanks = UiStyle::Node("NoThanksButton", root, {0.5f, 0}, {0, 300}, {420, 100});

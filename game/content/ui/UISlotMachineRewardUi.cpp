@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/PropMeshes.h"
 #include "game/content/UiStyle.h"
+#include "game/content/ui/LocalizedLabels.h"
 #include "game/content/ui/RewardUi.h"
 #include "game/content/ui/ScreenMotion.h"
 #include "game/ui/screens/UISlotMachineReward.h"
@@ -53,12 +54,15 @@ GameObject* PreviewNode(const char* name, RectTransform* parent, const Vector3& 
 void BuildTitle(UISlotMachineReward* panel, RectTransform* root) {
   RectTransform* ribbon = UiStyle::Node("TitleRibbon", root, {0.5f, 1}, {30, -420}, {820, 170});
   ribbon->gameObject()->AddComponent<engine::CanvasGroup>();
-  panel->titleText = UiStyle::Ribbon(ribbon, "COINS", 820, UiStyle::Red());
+  panel->titleText = localized_labels::Fitted(UiStyle::Ribbon(ribbon, "", 820, UiStyle::Red()), "");
   panel->titleRibbon = ribbon;
   RectTransform* unlocked = UiStyle::Node("Unlocked", root, {0.5f, 1}, {0, -460}, {700, 110});
-  panel->unlockedText = UiStyle::Label(unlocked, "UNLOCKED!", UiStyle::kTitleSize, UiStyle::Paper(), UiStyle::TitleFont(), true);
+  panel->unlockedText = localized_labels::Fitted(
+      UiStyle::Label(unlocked, "", UiStyle::kTitleSize, UiStyle::Paper(), UiStyle::TitleFont(), true),
+      KelvoraLocalizationText::Upper("unlocked"));
   RectTransform* rarity = UiStyle::Node("Rarity", root, {0.5f, 1}, {0, -560}, {500, 90});
-  panel->rarityText = UiStyle::Label(rarity, "", UiStyle::kHeadingSize, UiStyle::Paper(), UiStyle::TitleFont(), true);
+  panel->rarityText = localized_labels::Fitted(
+      UiStyle::Label(rarity, "", UiStyle::kHeadingSize, UiStyle::Paper(), UiStyle::TitleFont(), true), "");
   screen_motion::ScaleIn(unlocked, 0.5f);
   screen_motion::ScaleIn(rarity, 0.65f);
 }
@@ -70,8 +74,10 @@ void BuildCoins(UISlotMachineReward* panel, RectTransform* preview) {
     UiStyle::Picture(UiStyle::Node("Coin", holder, {0.5f, 0.5f}, {c[0], c[1]}, {c[2], c[2]}), "coin", Color::White());
   RectTransform* amount = UiStyle::Node("Amount", holder, {0.5f, 0}, {0, -40}, {640, 130});
   UiStyle::Picture(amount, UiStyle::kPill, Color(0.05f, 0.1f, 0.25f, 0.45f));
-  panel->coinAmountText = UiStyle::Label(UiStyle::Fill("Text", amount, {0, 0}, {0, 4}), "+0 COINS",
-                                         UiStyle::kHeadingSize, UiStyle::Gold(), UiStyle::TitleFont(), true);
+  panel->coinAmountText =
+      localized_labels::Fitted(UiStyle::Label(UiStyle::Fill("Text", amount, {0, 0}, {0, 4}), "", UiStyle::kHeadingSize,
+                                              UiStyle::Gold(), UiStyle::TitleFont(), true),
+                               "");
   panel->coinHolder = holder;
 }
 
@@ -111,9 +117,11 @@ void BuildPreview(UISlotMachineReward* panel, RectTransform* root) {
 void BuildButtons(UISlotMachineReward* panel, RectTransform* root) {
   WatchAdButton* again = UiStyle::AdButton(root, "SpinAgainButton", "SPIN AGAIN", {0.5f, 0}, {0, 560},
                                            {600, UiStyle::kButtonHeight}, Style::Secondary);
+  localized_labels::Localize(reward_ui::AdLabel(again), "spin_again");
   panel->spinAgainButton = again;
   engine::Button* claim = UiStyle::MakeButton(root, "ClaimButton", "CLAIM", Style::Primary, {0.5f, 0}, {0, 340},
                                               {520, UiStyle::kButtonHeight});
+  localized_labels::Localize(claim, "claim");
   engine::Ref<UISlotMachineReward> ref = panel;
   claim->onClick->AddPersistentListener("ClaimButton", [ref] {
     if (ref) ref->ClaimButton();

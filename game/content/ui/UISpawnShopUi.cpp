@@ -76,8 +76,9 @@ GameObject* BuildCell() {
   UiStyle::Picture(well, "circle", Color::Hex(0xE3F2FF));
   cell->icon = UiStyle::Picture(UiStyle::Node("Icon", well, {0.5f, 0.5f}, {0, 0}, {124, 124}), "icon_construction",
                                 UiStyle::SkyDeep());
-  cell->nameText = UiStyle::Label(UiStyle::Node("Name", face, {0.5f, 1}, {0, -236}, {280, 60}), "", UiStyle::kSmallSize,
-                                  UiStyle::Ink());
+  cell->nameText = localized_labels::Fitted(UiStyle::Label(UiStyle::Node("Name", face, {0.5f, 1}, {0, -236}, {280, 60}),
+                                                           "", UiStyle::kSmallSize, UiStyle::Ink()),
+                                            "");
 
   RectTransform* price = PriceTag(face, "Price", UiStyle::Gold());
   UiStyle::Picture(UiStyle::Node("Hammer", price, {0, 0.5f}, {50, 0}, {86, 86}), "hammer", Color::White());
@@ -85,8 +86,9 @@ GameObject* BuildCell() {
                                    UiStyle::kBodySize, UiStyle::Paper(), UiStyle::TitleFont(), true);
   cell->defaultLabel = price->gameObject();
   RectTransform* free = PriceTag(face, "Free", UiStyle::Green());
-  UiStyle::Label(UiStyle::Fill("Text", free, {0, 0}, {0, 3}), "FREE", UiStyle::kBodySize, UiStyle::Paper(),
-                 UiStyle::TitleFont(), true);
+  localized_labels::Localize(UiStyle::Label(UiStyle::Fill("Text", free, {0, 0}, {0, 3}), "FREE", UiStyle::kBodySize,
+                                            UiStyle::Paper(), UiStyle::TitleFont(), true),
+                             "free");
   free->gameObject()->SetActive(false);
   cell->freeLabel = free->gameObject();
 
@@ -119,8 +121,10 @@ void BuildSkinBar(UISpawnShop* shop, RectTransform* root) {
   RectTransform* badge = UiStyle::Node("Gift", bar, {0, 0.5f}, {78, 0}, {124, 124});
   UiStyle::Picture(badge, "circle", UiStyle::Purple());
   UiStyle::Picture(UiStyle::Node("Icon", badge, {0.5f, 0.5f}, {0, 0}, {80, 80}), "icon_redeem", UiStyle::Paper());
-  UiStyle::Label(UiStyle::Node("Title", bar, {0, 0.5f}, {330, 34}, {380, 56}), "NEW BOX SKIN", UiStyle::kSmallSize,
-                 UiStyle::Paper(), UiStyle::TitleFont(), true, engine::TextAnchor::MiddleLeft);
+  localized_labels::Localize(
+      UiStyle::Label(UiStyle::Node("Title", bar, {0, 0.5f}, {330, 34}, {380, 56}), "NEW BOX SKIN", UiStyle::kSmallSize,
+                     UiStyle::Paper(), UiStyle::TitleFont(), true, engine::TextAnchor::MiddleLeft),
+      "new_box_skin");
   auto* progress = bar->gameObject()->AddComponent<UISkinUnlockProgress>();
   progress->slicedProgress = UiStyle::ProgressBar(bar, "Bar", {0, 0.5f}, {440, -26}, {520, 54}, UiStyle::Paper(),
                                                   UiStyle::Purple());
@@ -173,8 +177,10 @@ void BuildBuildButton(UISpawnShop* shop, RectTransform* sheet) {
 void BuildAdBuildButton(UISpawnShop* shop, RectTransform* sheet) {
   WatchAdButton* ad = UiStyle::AdButton(sheet, "AdBuildButton", "", {0.5f, 0}, {-kBuildButtonX, 125},
                                         {450, UiStyle::kButtonHeight});
-  shop->xWatchAdText = UiStyle::Label(UiStyle::Fill("Build", ad->_watchAd.get()->transform(), {130, 0}, {-24, 4}),
-                                      "BUILD x4", UiStyle::kButtonSize, UiStyle::Paper(), UiStyle::TitleFont(), true);
+  shop->xWatchAdText = localized_labels::Fitted(
+      UiStyle::Label(UiStyle::Fill("Build", ad->_watchAd.get()->transform(), {130, 0}, {-24, 4}), "",
+                     UiStyle::kButtonSize, UiStyle::Paper(), UiStyle::TitleFont(), true),
+      "");
   auto* interaction = ad->gameObject()->AddComponent<ButtonInteraction>();
   interaction->normalSprite = interaction->inactiveSprite = engine::Sprites::Find(UiStyle::kPill);
   shop->adBuildButton = ad;

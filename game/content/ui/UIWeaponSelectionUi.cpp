@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/UiStyle.h"
 #include "game/content/ui/GunCellsUi.h"
+#include "game/content/ui/LocalizedLabels.h"
 #include "game/ui/framework/BackButton.h"
 #include "game/ui/screens/UIWeaponSelection.h"
 
@@ -24,9 +25,10 @@ using Style = UiStyle::ButtonStyle;
 constexpr float kUpperHeight = 470;
 constexpr float kLowerHeight = 1230;
 
-RectTransform* SectionTitle(RectTransform* parent, const char* text, float y) {
+RectTransform* SectionTitle(RectTransform* parent, const char* text, const char* key, float y) {
   RectTransform* rect = UiStyle::Node(text, parent, {0.5f, 1}, {0, y}, {900, 70});
-  UiStyle::Label(rect, text, UiStyle::kBodySize, UiStyle::InkSoft(), UiStyle::TitleFont());
+  localized_labels::Localize(UiStyle::Label(rect, text, UiStyle::kBodySize, UiStyle::InkSoft(), UiStyle::TitleFont()),
+                             key);
   return rect;
 }
 
@@ -43,8 +45,10 @@ void BuildUpper(RectTransform* root, UIWeaponSelection* screen) {
                                   Color(1, 1, 1, 0.5f));
   screen->shadowCatcher = GunCellsUi::ShadowCatcher(card, {0, -120}, 520);
   screen->weaponHolder = GunCellsUi::ModelHolder(card, {0, 0}, 560);
-  screen->nameText = UiStyle::Label(UiStyle::Node("Name", card, {0.5f, 1}, {0, -60}, {800, 90}), "",
-                                    UiStyle::kTitleSize, UiStyle::Paper(), UiStyle::TitleFont(), true);
+  screen->nameText =
+      localized_labels::Fitted(UiStyle::Label(UiStyle::Node("Name", card, {0.5f, 1}, {0, -60}, {800, 90}), "",
+                                              UiStyle::kTitleSize, UiStyle::Paper(), UiStyle::TitleFont(), true),
+                               "");
   engine::Button* close = UiStyle::RoundButton(upper, "Close", "icon_close", Style::Danger, {1, 1}, {-10, -10}, 110);
   engine::Ref<UIWeaponSelection> ref = screen;
   close->onClick->AddPersistentListener("Hide", [ref] {
@@ -58,7 +62,7 @@ void BuildLower(RectTransform* root, UIWeaponSelection* screen) {
   screen->lowerPanel = lower;
   UiStyle::Picture(UiStyle::Fill("Sheet", lower, {0, -60}, {0, 0}), UiStyle::kRadiusLarge, UiStyle::Paper(), true);
 
-  SectionTitle(lower, "LOADOUT", -62);
+  SectionTitle(lower, "LOADOUT", "loadout", -62);
   RectTransform* loadout = UiStyle::Node("Loadout", lower, {0.5f, 1}, {0, -265}, {960, 290});
   auto* row = loadout->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
   row->childControlWidth = false;
@@ -68,7 +72,7 @@ void BuildLower(RectTransform* root, UIWeaponSelection* screen) {
   row->childAlignment = engine::TextAnchor::MiddleCenter;
   screen->loadout = loadout;
 
-  SectionTitle(lower, "YOUR GUNS", -462);
+  SectionTitle(lower, "YOUR GUNS", "your_guns", -462);
   RectTransform* well = UiStyle::Node("InventoryMask", lower, {0.5f, 1}, {0, -510}, {1000, 700}, {0.5f, 1});
   UiStyle::Picture(well, UiStyle::kRadiusLarge, UiStyle::PaperShade());
   well->gameObject()->AddComponent<engine::Mask>();

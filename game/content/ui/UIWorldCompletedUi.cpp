@@ -8,6 +8,7 @@
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
 #include "game/content/UiStyle.h"
+#include "game/content/ui/LocalizedLabels.h"
 #include "game/content/ui/RewardUi.h"
 #include "game/content/ui/ScreenMotion.h"
 #include "game/ui/framework/UIAnimator.h"
@@ -45,7 +46,8 @@ void BuildBadge(UIWorldCompleted* panel, RectTransform* card) {
   panel->worldIcon = UiStyle::Picture(UiStyle::Node("WorldIcon", badge, {0.5f, 0.5f}, {0, 0}, {180, 180}),
                                       "icon_world_meadow", UiStyle::Paper());
   RectTransform* stage = UiStyle::Node("Stage", badge, {0.5f, 0}, {0, -20}, {260, 70});
-  panel->levelText = UiStyle::Label(stage, "", UiStyle::kBodySize, UiStyle::Purple(), UiStyle::TitleFont());
+  panel->levelText = localized_labels::Fitted(
+      UiStyle::Label(stage, "", UiStyle::kBodySize, UiStyle::Purple(), UiStyle::TitleFont()), "");
 
   // One timeline for the badge: the plate lands, the world's icon pops on it,
   // then the stage slides under it. Nothing else on the card waits for it.
@@ -72,8 +74,12 @@ void BuildUnlock(UIWorldCompleted* panel, RectTransform* card) {
   RectTransform* textBg = UiStyle::Node("UnlockTextBg", unlock, {1, 0.5f}, {-24, 0}, {520, 110}, {1, 0.5f});
   UiStyle::Picture(textBg, UiStyle::kPill, UiStyle::Darker(UiStyle::Green(), 0.25f));
   panel->unlockTextBg = textBg->gameObject()->AddComponent<engine::CanvasGroup>();
-  panel->unlockName = UiStyle::Label(UiStyle::Fill("Text", textBg, {20, 0}, {-20, 4}), "COMING SOON",
-                                     UiStyle::kSmallSize, UiStyle::Paper(), UiStyle::TitleFont(), true);
+  // Wrapped: "… UNLOCKED" with a long obstacle name takes two lines in most languages.
+  panel->unlockName =
+      localized_labels::Fitted(UiStyle::Label(UiStyle::Fill("Text", textBg, {20, 0}, {-20, 4}), "", UiStyle::kSmallSize,
+                                              UiStyle::Paper(), UiStyle::TitleFont(), true),
+                               "");
+  panel->unlockName->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
   panel->comingSoon = engine::Sprites::Find("icon_hourglass_top");
 }
 
@@ -112,19 +118,20 @@ UIWorldCompleted* BuildWorldCompletedUi(engine::Transform* canvas) {
   RectTransform* root = reward_ui::ScreenRoot(canvas, "UIWorldCompleted");
   auto* panel = root->gameObject()->AddComponent<UIWorldCompleted>();
   RectTransform* card = UiStyle::Card(root, "Card", {900, 1280}, {0, -40});
-  UiStyle::Ribbon(card, "NEW WORLD!", 760, UiStyle::Purple());
+  localized_labels::Localize(UiStyle::Ribbon(card, "NEW WORLD!", 760, UiStyle::Purple()), "new_world");
   screen_motion::PopIn(card);
   screen_motion::DropIn(static_cast<RectTransform*>(card->Find("Ribbon")), 0.1f);
   // The badge and its glow first, so the level's title stands over the glow.
   BuildBadge(panel, card);
   RectTransform* worldText = UiStyle::Node("WorldText", card, {0.5f, 1}, {0, -170}, {700, 110});
-  panel->worldText = UiStyle::Label(worldText, "LEVEL 1", UiStyle::kTitleSize, UiStyle::Ink());
+  panel->worldText = localized_labels::Fitted(UiStyle::Label(worldText, "", UiStyle::kTitleSize, UiStyle::Ink()), "");
   screen_motion::ScaleIn(worldText, 0.2f);
   BuildUnlock(panel, card);
   BuildTransfer(panel, card);
 
   engine::Button* next = UiStyle::MakeButton(card, "NextButton", "NEXT", Style::Primary, {0.5f, 0}, {0, 150},
                                              {500, UiStyle::kButtonHeight});
+  localized_labels::Localize(next, "next");
   engine::Ref<UIWorldCompleted> ref = panel;
   next->onClick->AddPersistentListener("OnNext", [ref] {
     if (ref) ref->OnNext();

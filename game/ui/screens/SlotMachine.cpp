@@ -192,7 +192,11 @@ void SlotMachine::GiveCoins(int amount) {
 
 void SlotMachine::GiveCoinsInstead(bool forced) {
   GiveCoins(data.allCoins);
-  if (UISlotMachineReward* panel = Panel(); panel && forced) panel->forcedPrize = true;
+  UISlotMachineReward* panel = Panel();
+  if (!panel || !forced) return;
+  // Still a first prize: no spin to repeat, and its claim goes back to the throw.
+  panel->forcedPrize = true;
+  panel->HideSpinAgain();
 }
 
 void SlotMachine::GiveBoxSkin(bool forced) {

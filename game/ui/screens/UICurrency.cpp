@@ -30,6 +30,7 @@ int UICurrency::ReadSavedAmount() {
 }
 
 void UICurrency::UpdateCurrency(float duration, float delay) {
+  countOffset = 0;
   if (duration <= 0) {
     UpdateValueTo(ReadSavedAmount());
     return;
@@ -61,7 +62,29 @@ void UICurrency::UpdateValueTo(int n) {
 
 void UICurrency::Add(int n) {
   shownAmount += n;
-  UpdateValueTo(shownAmount);
+  UpdateValueTo(shownAmount + static_cast<int>(std::floor(countOffset)));
+}
+
+void UICurrency::Spend(int amount, float duration, float delay) {
+  countTween.Kill(false);
+  const int from = value ? ParsePlainInt(value->text) : shownAmount;
+  shownAmount -= amount;
+  countOffset = static_cast<float>(from - shownAmount);
+  if (duration <= 0) {
+    countOffset = 0;
+    UpdateValueTo(shownAmount);
+    return;
+  }
+  engine::Ref<UICurrency> self = this;
+  countTween = engine::tween::To<float>(
+                   this, [self] { return self ? self->countOffset : 0.0f; },
+                   [self](const float& v) {
+                     if (!self) return;
+                     self->countOffset = v;
+                     self->UpdateValueTo(self->shownAmount + static_cast<int>(std::floor(v)));
+                   },
+                   0.0f, duration)
+                   .SetDelay(delay);
 }
 
 void UICurrency::Activate(bool shown) { gameObject()->SetActive(shown); }

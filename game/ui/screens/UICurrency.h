@@ -20,6 +20,8 @@ class UICurrency : public engine::Behaviour {
   CurrencyType type = CurrencyType::Coins;
   int shownAmount = 0;
   engine::tween::Tween countTween;
+  // While `Spend` counts: what the number shown still lies above `shownAmount`.
+  float countOffset = 0;
 
   void OnEnable() override;
 
@@ -29,6 +31,10 @@ class UICurrency : public engine::Behaviour {
   void UpdateCurrency(float duration, float delay);
   void UpdateValueTo(int n);
   void Add(int n);
+  // Counts the number shown down by `amount` over `duration` after `delay`, from
+  // what it shows rather than from the saved balance: icons still on their way
+  // (already in the save) land on top of it, so it ends at the balance.
+  void Spend(int amount, float duration, float delay);
   void Activate(bool shown);
   engine::Vector3 GetReferencePos() const;
   engine::RectTransform* Icon() const { return icon.get(); }

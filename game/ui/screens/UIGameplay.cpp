@@ -30,6 +30,7 @@
 #include "game/core/TransformExtensions.h"
 #include "game/physics/BoxController.h"
 #include "game/publishing/Kelvora.h"
+#include "game/publishing/KelvoraLocalizationText.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/screens/UILoadoutCell.h"
 #include "game/ui/screens/UIProgressSection.h"
@@ -72,10 +73,12 @@ void UIGameplay::Init() {
   SaveData* save = GameManager::saveData();
   const RemoteGameConfig& config = Kelvora::remoteConfig();
   if (level && save) {
-    level->text = engine::Format("LEVEL {0}", save->world);
-    if (save->nextLevelSpecial) level->text += "\n<color=#FDDF21>Bonus Level</color>";
+    level->text = KelvoraLocalizationText::Upper("level_n", std::to_string(save->world));
+    if (save->nextLevelSpecial)
+      level->text += "\n<color=#FDDF21>" + Kelvora::GetLocalizedText("bonus_level") + "</color>";
   }
-  if (holdToShootText) holdToShootText->text = IsSlingshot() ? "DRAG TO SHOOT" : "HOLD TO SHOOT";
+  if (holdToShootText)
+    holdToShootText->text = KelvoraLocalizationText::Upper(IsSlingshot() ? "drag_to_shoot" : "hold_to_shoot");
   SetTopButtons(false, true);
   if (!UISlingshotTutorial::tutorialShown() && config.launcher_setting == 1) Activate(slingshotTutorial.get(), true);
   const int saved = save ? save->level : 1;
@@ -124,13 +127,14 @@ engine::Button* UIGameplay::TrialButton() const {
 
 void UIGameplay::UpdateSkipLevelButton() {
   SaveData* save = GameManager::saveData();
+  if (launched_) return;
   if (save && save->launch_count >= Kelvora::remoteConfig().show_skip_button_when_more_or_equal_throws_happened)
     Activate(skipLevelButton.get(), true);
 }
 
 void UIGameplay::ActivateTrialWeaponButton() {
   SaveData* save = GameManager::saveData();
-  if (loadoutCells.empty() || Kelvora::remoteConfig().launcher_setting != 0 || !save ||
+  if (touched_ || loadoutCells.empty() || Kelvora::remoteConfig().launcher_setting != 0 || !save ||
       save->cooldowns.trial_weapon_rounds > 0 || !GameManager::IsRewardedAvailable(kTrialPlacement) ||
       trialGuns.empty() || !trialWeaponButton)
     return;
@@ -139,7 +143,8 @@ void UIGameplay::ActivateTrialWeaponButton() {
   if (t->childCount() > 0)
     if (auto* image = t->GetChild(t->childCount() - 1)->GetComponent<engine::Image>())
       if (const engine::Sprite* sprite = engine::Sprites::Find(gun.sprite)) image->sprite = sprite;
-  if (trialWeaponName) trialWeaponName->text = gun.name;
+  if (trialWeaponName)
+    trialWeaponName->text = KelvoraLocalizationText::NameText("gun", gun.name, TextTransformation::AsIs);
   if (engine::Button* b = TrialButton()) {
     engine::Ref<UIGameplay> self = this;
     const GunType type = gun.gunType;
@@ -147,7 +152,7 @@ void UIGameplay::ActivateTrialWeaponButton() {
       if (self) self->ActivateTrialWeapon(type);
     });
   }
-  Activate(trialWeaponButton.get(), true);
+  ToggleButton(trialWeaponButton.get(), true, 0);
 }
 
 void UIGameplay::ActivateTrialWeapon(GunType type) {
@@ -193,6 +198,7 @@ void UIGameplay::BuildLoadoutCells() {
 }
 
 void UIGameplay::OnBoxLaunched() {
+  launched_ = true;
   if (engine::CanvasGroup* group = progressCanvas.get(); group && group->alpha < 1)
     engine::tween::Fade(*group, 1.0f, 0.25f);
   Activate(skipLevelButton.get(), false);
@@ -237,6 +243,7 @@ void UIGameplay::OnBoxStopped() {
 }
 
 void UIGameplay::OnThrowAborted() {
+  launched_ = false;  // the throw counts for nothing and the next launcher waits
   LevelController* lc = SceneRefs::levelController().get();
   if (lc && Kelvora::remoteConfig().invalid_box_reset_stage_threshold >= lc->boxesSpawned) resetBoxCount = true;
   if (UIProgressSection* section = progressSectionInstance.get()) engine::Destroy(section->gameObject());
@@ -254,16 +261,27 @@ void UIGameplay::OnLevelCompleted() {
 }
 
 void UIGameplay::OnFirstInput() {
+  touched_ = true;
   if (menu) engine::tween::Fade(*menu, 0.0f, 0.25f);
   SetTopButtons(true, false);
   for (engine::RectTransform* b : {inventoryBtn.get(), customizeBtn.get(), weaponShopBtn.get(), trialWeaponButton.get()})
     ToggleButton(b, false, 0);
 }
 
+float UIGameplay::HomeX(engine::RectTransform* button) {
+  for (const auto& [rect, x] : homes_)
+    if (rect.get() == button) return x;
+  homes_.emplace_back(button, button->anchoredPosition().x);
+  return homes_.back().second;
+}
+
 void UIGameplay::ToggleButton(engine::RectTransform* button, bool show, float delay) {
   if (!button) return;
   engine::tween::Kill(button);
+  const float home = HomeX(button);
   if (show) {
+    // Back in its place: a hide may have slid it away.
+    button->SetAnchoredPosition({home, button->anchoredPosition().y});
     button->gameObject()->SetActive(true);
     return;
   }

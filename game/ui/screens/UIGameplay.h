@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -107,8 +108,16 @@ class UIGameplay : public engine::Behaviour {
   void HideGunsListObject();
   engine::Button* TrialButton() const;
 
+  // Where a side button stands when shown: hiding slides it away.
+  float HomeX(engine::RectTransform* button);
+
   bool initialized_ = false;
   bool weaponsIconShown_ = false;
+  // From the first touch (the side buttons slide away) and from the launch until
+  // the throw ends: no offer comes back when a screen (pause) gives the HUD back.
+  bool touched_ = false;
+  bool launched_ = false;
+  std::vector<std::pair<engine::Ref<engine::RectTransform>, float>> homes_;
   int handles_[7] = {0, 0, 0, 0, 0, 0, 0};
 };
 

@@ -12,6 +12,7 @@
 #include "game/core/GunData.h"
 #include "game/core/TransformExtensions.h"
 #include "game/physics/Gun.h"
+#include "game/publishing/KelvoraLocalizationText.h"
 
 namespace game {
 
@@ -51,12 +52,12 @@ void UIGunCell::SetGun(const GunTemplate* gun, bool showModel) {
   gunModel = nullptr;
   if (!gun) {
     if (background) background->sprite = emptyBg;
-    if (nameText) nameText->text = "EMPTY";
+    if (nameText) nameText->text = KelvoraLocalizationText::Upper("empty");
     return;
   }
   if (background) background->color.a = 1;
   if (showModel) gunModel = CreateModel(*gun, weaponHolder.get(), "Loadout");
-  if (nameText) nameText->text = gun->data.name;
+  if (nameText) nameText->text = KelvoraLocalizationText::NameText("gun", gun->data.name, TextTransformation::AsIs);
   const int r = RarityIndex(gun->data.rarity);
   if (r < 0) return;
   const engine::Sprite* bgs[3] = {uncommonBg, rareBg, epicBg};

@@ -19,6 +19,7 @@
 #include "game/core/SaveData.h"
 #include "game/core/SceneRefs.h"
 #include "game/publishing/Kelvora.h"
+#include "game/publishing/KelvoraLocalizationText.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/screens/FlyingCurrency.h"
 #include "game/ui/screens/UICurrencies.h"
@@ -32,6 +33,8 @@ namespace {
 constexpr float kSlide = 300;
 constexpr float kRowTime = 0.25f;
 constexpr int kMaxCoinIcons = 50;
+// The intro's delay, then the two rows that come together, then the last one.
+constexpr float kIntroSeconds = 0.2f + 2 * kRowTime;
 
 std::string RewardText(float value) { return engine::Format("+{0}", static_cast<int>(std::floor(value))); }
 }  // namespace
@@ -61,6 +64,9 @@ bool UIHighscore::ShouldOfferAdClaim() {
 
 void UIHighscore::OnEnable() {
   UIPanel::OnEnable();
+  claimed = false;
+  adRunning = false;
+  HideClaimButtons();
   SetupTexts();
   PlayIntroAnimation();
   if (Sounds* sounds = SceneRefs::sounds()) sounds->MuffleMusic(0.25f);
@@ -75,9 +81,10 @@ void UIHighscore::SetupTexts() {
   SaveData* save = GameManager::saveData();
   // Only the finish names the level it completed; a new best short of it completed nothing.
   const bool completedWorld = levelNumber != 0;
-  if (completedText) completedText->text = completedWorld ? kCompletedWords : kNewBestWords;
+  if (completedText)
+    completedText->text = KelvoraLocalizationText::Upper(completedWorld ? kCompletedWords : kNewBestWords);
   if (levelNumber == 0 && save) levelNumber = save->world;
-  if (titleLevelText) titleLevelText->text = engine::Format("LEVEL {0}", levelNumber);
+  if (titleLevelText) titleLevelText->text = KelvoraLocalizationText::Upper("level_n", std::to_string(levelNumber));
   if (rewardValueText) rewardValueText->text = engine::Format("+{0}", BaseReward());
   if (highscoreText)
     highscoreText->text =
@@ -103,7 +110,11 @@ void UIHighscore::ShowMultiplier() {
       multiplierText->color = tile->ActiveColor();
   }
   if (!reached || multiplier <= 1) {
-    DecideAdClaim();
+    // No count-up: the claim comes once the rows are in, never on an empty card.
+    tw::TweenSequence wait = tw::NewSequence();
+    wait.SetTarget(rewardValueText ? static_cast<const engine::Object*>(rewardValueText.get()) : this);
+    wait.AppendInterval(kIntroSeconds);
+    wait.AppendCallback(engine::WeakBind(this, &UIHighscore::DecideAdClaim));
     return;
   }
   const int base = BaseReward();
@@ -150,8 +161,33 @@ void UIHighscore::PlayIntroAnimation() {
 }
 
 void UIHighscore::DecideAdClaim() {
+  if (claimed) return;
   offerAdClaim = ShouldOfferAdClaim();
   SetupClaimButtons();
+}
+
+void UIHighscore::HideClaimButtons() {
+  if (claimBtn) {
+    // A claim on an earlier display shrank it away.
+    tw::Kill(claimBtn->transform());
+    claimBtn->transform()->SetLocalScale(engine::Vector3(1));
+    claimBtn->gameObject()->SetActive(false);
+  }
+  if (adClaimBtn) adClaimBtn->gameObject()->SetActive(false);
+  if (noThanks) noThanks->SetActive(false);
+}
+
+void UIHighscore::OnAdClaimStarted() {
+  adRunning = true;
+  if (engine::GameObject* go = noThanks.get())
+    if (auto* button = go->GetComponent<engine::Button>()) button->SetInteractable(false);
+}
+
+void UIHighscore::OnAdClaimFailed() {
+  adRunning = false;
+  if (claimed) return;
+  if (engine::GameObject* go = noThanks.get())
+    if (auto* button = go->GetComponent<engine::Button>()) button->SetInteractable(true);
 }
 
 void UIHighscore::SetupClaimButtons() {
@@ -166,15 +202,21 @@ void UIHighscore::SetupClaimButtons() {
   }
   if (adClaimBtn) {
     adClaimBtn->gameObject()->SetActive(true);
-    adClaimBtn->Setup(kClaimPlacement, engine::WeakBind(this, &UIHighscore::ClaimX5), nullptr, 10);
+    if (adClaimBtn->Setup(kClaimPlacement, engine::WeakBind(this, &UIHighscore::ClaimX5),
+                          engine::WeakBind(this, &UIHighscore::OnAdClaimFailed), 10))
+      adClaimBtn->SetOnAdStarted(engine::WeakBind(this, &UIHighscore::OnAdClaimStarted));
     if (auto* button = adClaimBtn->GetComponent<engine::Button>()) button->SetInteractable(true);
   }
   if (noThanks) noThanks->SetActive(true);
   if (claimBtn) claimBtn->gameObject()->SetActive(false);
-  if (claimXText) claimXText->text = engine::Format("CLAIM x{0}", Kelvora::remoteConfig().level_completed_claim_x);
+  if (claimXText)
+    claimXText->text = KelvoraLocalizationText::Cased("claim_x", TextTransformation::AsIs,
+                                                      std::to_string(Kelvora::remoteConfig().level_completed_claim_x));
 }
 
 void UIHighscore::Claim() {
+  if (claimed || adRunning) return;
+  claimed = true;
   if (claimBtn) {
     claimBtn->SetInteractable(false);
     tw::Scale(*claimBtn->transform(), 0.0f, 0.25f).SetEase(tw::Ease::OutBack);
@@ -185,6 +227,9 @@ void UIHighscore::Claim() {
 }
 
 void UIHighscore::ClaimX5() {
+  adRunning = false;
+  if (claimed) return;
+  claimed = true;
   if (noThanks) noThanks->SetActive(false);
   if (adClaimBtn) {
     if (auto* button = adClaimBtn->GetComponent<engine::Button>()) button->SetInteractable(false);
@@ -198,10 +243,12 @@ void UIHighscore::ClaimX5() {
 }
 
 void UIHighscore::OnNoThanks() {
+  if (claimed || adRunning) return;
   offerAdClaim = false;
   Claim();
   if (noThanks) noThanks->SetActive(false);
-  if (adClaimBtn) adClaimBtn->SetInteractable(false, false);  // its timer runs on
+  // Its timer stops too: an ad that became ready after the claim would be watched for nothing.
+  if (adClaimBtn) adClaimBtn->SetInteractable(false, true);
 }
 
 void UIHighscore::CountReward(int from, int to) {

@@ -29,11 +29,16 @@ class UIHighscore : public UIPanel {
   engine::Ref<WatchAdButton> adClaimBtn;
   engine::Ref<engine::GameObject> noThanks;
 
-  static constexpr const char* kCompletedWords = "COMPLETED!";
-  static constexpr const char* kNewBestWords = "NEW BEST!";
+  // The keys of the words on the `completed` row.
+  static constexpr const char* kCompletedWords = "completed";
+  static constexpr const char* kNewBestWords = "new_best";
 
   int levelNumber = 0;  // 0: the saved world
   bool offerAdClaim = false;
+  // One claim per display: set by the first claim, plain or watched.
+  bool claimed = false;
+  // The ad claim's ad runs: nothing else may pay or close the screen meanwhile.
+  bool adRunning = false;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -56,6 +61,10 @@ class UIHighscore : public UIPanel {
   void PlayIntroAnimation();
   void DecideAdClaim();
   void SetupClaimButtons();
+  // No claim is offered until the reward has counted up.
+  void HideClaimButtons();
+  void OnAdClaimStarted();
+  void OnAdClaimFailed();
   void CountReward(int from, int to);
   void FlyCoins(int amount);
   void OnClaimFlightDone();

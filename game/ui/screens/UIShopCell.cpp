@@ -20,6 +20,7 @@
 #include "game/core/ValueLimits.h"
 #include "game/physics/Gun.h"
 #include "game/publishing/Kelvora.h"
+#include "game/publishing/KelvoraLocalizationText.h"
 #include "game/ui/screens/UICurrencies.h"
 #include "game/ui/screens/UICurrency.h"
 #include "game/ui/screens/UIWeaponShop.h"
@@ -78,7 +79,7 @@ void UIShopCell::Setup(GunType gun) {
     b->SetInteractable(true);
     b->onClick->AddListener(engine::WeakBind(this, &UIShopCell::OnClick));
   }
-  if (nameText) nameText->text = data.name;
+  if (nameText) nameText->text = KelvoraLocalizationText::NameText("gun", data.name, TextTransformation::AsIs);
   if (Gun* model = CreateModel(*tmpl, weaponHolder.get(), "Shop")) {
     gunModel = model;
     model->SetUIMaterial(2);

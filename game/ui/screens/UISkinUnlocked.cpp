@@ -15,6 +15,7 @@
 #include "game/core/SaveData.h"
 #include "game/core/SceneRefs.h"
 #include "game/physics/BoxController.h"
+#include "game/publishing/KelvoraLocalizationText.h"
 #include "game/ui/screens/PrizeReveal.h"
 #include "game/ui/screens/UIPreviewModel.h"
 #include "game/ui/screens/WatchAdButton.h"
@@ -51,15 +52,15 @@ void UISkinUnlocked::ShowSkin() {
   }
   struct Look {
     Rarity rarity;
-    const char* text;
+    const char* key;
     const engine::Sprite* background;
   };
-  const Look looks[3] = {{Rarity::Uncommon, "UNCOMMON", uncommonBgSprite},
-                         {Rarity::Rare, "RARE", rareBgSprite},
-                         {Rarity::Epic, "EPIC", epicBgSprite}};
+  const Look looks[3] = {{Rarity::Uncommon, "uncommon", uncommonBgSprite},
+                         {Rarity::Rare, "rare", rareBgSprite},
+                         {Rarity::Epic, "epic", epicBgSprite}};
   for (const Look& look : looks) {
     if (look.rarity != skin.rarity) continue;
-    if (rarityText) rarityText->text = look.text;
+    if (rarityText) rarityText->text = KelvoraLocalizationText::Upper(look.key);
     if (gradientBg) gradientBg->sprite = look.background;
   }
 }

@@ -19,6 +19,7 @@
 #include "game/core/SceneRefs.h"
 #include "game/core/TransformExtensions.h"
 #include "game/physics/BoxController.h"
+#include "game/publishing/KelvoraLocalizationText.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/screens/FlyingCurrency.h"
 #include "game/ui/screens/PrizeReveal.h"
@@ -37,6 +38,8 @@ void UISlotMachineReward::Show() {
 }
 
 void UISlotMachineReward::SpinAgain() {
+  // A first prize came without a spin: spinning now would finish the world with the box on the crane.
+  if (forcedPrize) return;
   if (UIController* ui = SceneRefs::uiController().get()) ui->Hide(PanelType::SlotMachineUnlock);
   if (spinAgainButton) spinAgainButton->Hide();
   spunAgain = true;
@@ -70,10 +73,10 @@ void UISlotMachineReward::HideSpinAgain() {
 void UISlotMachineReward::SetupCoins(int amount) {
   HideAllPreviews();
   forcedPrize = false;
-  if (titleText) titleText->text = "COINS";
-  if (unlockedText) unlockedText->text = "EARNED";
+  if (titleText) titleText->text = KelvoraLocalizationText::Upper("coins");
+  if (unlockedText) unlockedText->text = KelvoraLocalizationText::Upper("earned");
   if (rarityText) rarityText->text = "";
-  if (coinAmountText) coinAmountText->text = engine::Format("+{0} COINS", amount);
+  if (coinAmountText) coinAmountText->text = KelvoraLocalizationText::Upper("coins_n", std::to_string(amount));
   if (coinHolder) coinHolder->gameObject()->SetActive(true);
   PlayRevealAnimation();
   if (SaveData* save = GameManager::saveData()) save->AddCoins(amount);
@@ -103,7 +106,7 @@ void UISlotMachineReward::SetupBoxSkin(int skinIndex, bool forced) {
   }
   forcedPrize = forced;
   HideSpinAgain();
-  if (titleText) titleText->text = "BOX SKIN";
+  if (titleText) titleText->text = KelvoraLocalizationText::Upper("box_skin");
   if (known) SetRarity(resources->boxSkins[static_cast<size_t>(skinIndex)].rarity);
   if (boxSkinHolder) boxSkinHolder->SetActive(true);
   PlayRevealAnimation();
@@ -121,7 +124,7 @@ engine::GameObject* UISlotMachineReward::PreviewCopy(const engine::Prefab* prefa
 
 void UISlotMachineReward::SetupWeapon(const GunTemplate& gun, bool forced) {
   HideAllPreviews();
-  if (titleText) titleText->text = "GUN";
+  if (titleText) titleText->text = KelvoraLocalizationText::Upper("gun");
   if (gunHolder) {
     if (engine::GameObject* copy = PreviewCopy(gun.prefab.get(), *gunHolder)) {
       // A gun may carry its own pose for this screen.
@@ -143,7 +146,7 @@ void UISlotMachineReward::SetupWeapon(const GunTemplate& gun, bool forced) {
 void UISlotMachineReward::SetupCharacter(const Character& character) {
   HideAllPreviews();
   forcedPrize = false;
-  if (titleText) titleText->text = "CHARACTER";
+  if (titleText) titleText->text = KelvoraLocalizationText::Upper("character");
   if (characterHolder) PreviewCopy(character.player.get(), *characterHolder);
   SetRarity(character.rarity);
   if (characterHolder) characterHolder->SetActive(true);
@@ -151,15 +154,15 @@ void UISlotMachineReward::SetupCharacter(const Character& character) {
 }
 
 void UISlotMachineReward::SetRarity(Rarity rarity) {
-  const char* text = nullptr;
+  const char* key = nullptr;
   const engine::Sprite* sprite = nullptr;
   switch (rarity) {
-    case Rarity::Uncommon: text = "UNCOMMON", sprite = uncommonBgSprite; break;
-    case Rarity::Rare: text = "RARE", sprite = rareBgSprite; break;
-    case Rarity::Epic: text = "EPIC", sprite = epicBgSprite; break;
+    case Rarity::Uncommon: key = "uncommon", sprite = uncommonBgSprite; break;
+    case Rarity::Rare: key = "rare", sprite = rareBgSprite; break;
+    case Rarity::Epic: key = "epic", sprite = epicBgSprite; break;
     default: return;
   }
-  if (rarityText) rarityText->text = text;
+  if (rarityText) rarityText->text = KelvoraLocalizationText::Upper(key);
   if (backgroundImage) backgroundImage->sprite = sprite;
 }
 

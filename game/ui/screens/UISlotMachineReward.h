@@ -67,9 +67,9 @@ class UISlotMachineReward : public UIPanel {
   void PlayRevealAnimation();
   void PlayRopeAnimation();
   void PlayGunScaleIn();
+  void HideSpinAgain();
 
  private:
-  void HideSpinAgain();
   // A copy of the template as a child of `holder`, on the UI layer.
   engine::GameObject* PreviewCopy(const engine::Prefab* prefab, engine::GameObject& holder);
 };

@@ -14,6 +14,7 @@
 #include "game/core/GameResources.h"
 #include "game/core/SaveData.h"
 #include "game/core/SceneRefs.h"
+#include "game/publishing/KelvoraLocalizationText.h"
 
 namespace game {
 
@@ -52,7 +53,7 @@ bool UISpawnCell::Setup(SpawnableType spawnableType, bool free) {
     return false;
   }
   if (icon) icon->sprite = engine::Sprites::Find(info->icon);
-  if (nameText) nameText->text = info->name;
+  if (nameText) nameText->text = KelvoraLocalizationText::NameText("obstacle", info->name, TextTransformation::ToUpper);
 
   isFree = free;
   if (defaultLabel) defaultLabel->SetActive(!free);

@@ -39,6 +39,7 @@
 #include "game/physics/BoxController.h"
 #include "game/physics/Spawnable.h"
 #include "game/publishing/Kelvora.h"
+#include "game/publishing/KelvoraLocalizationText.h"
 #include "game/ui/framework/ButtonInteraction.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/screens/FlyingCurrency.h"
@@ -181,10 +182,17 @@ void UISpawnShop::OpenShop() {
   canvasGroup = gameObject()->GetComponentInChildren<engine::CanvasGroup>(true);
   if (panel) panel->SetAnchoredPosition({panel->anchoredPosition().x, kHiddenY});
   ShowSkinProgress(0.5f);
-  if (!skinUnlockPending) BuildShop();
+  // While the bar fills towards a free skin the sheet waits off-screen: leaving
+  // then (the back key presses this button) would lose the skin and the throw's hammers.
+  if (skinUnlockPending) {
+    if (exitButton) exitButton->SetInteractable(false);
+    return;
+  }
+  BuildShop();
 }
 
 void UISpawnShop::BuildShop() {
+  if (exitButton) exitButton->SetInteractable(true);
   CreateCells();
   FocusCamera();
   GrantThrowRewards();
@@ -235,8 +243,8 @@ void UISpawnShop::GrantThrowRewards() {
   auto pay = [&](int amount, const char* one, const char* many, float textDelay, float delay, UICurrency* counter,
                  const engine::Prefab* icon) {
     if (texts)
-      texts->ShowText(engine::Format("+{0} {1}", amount, amount == 1 ? one : many), p + Vector3(0, 0.5f, 0),
-                      textDelay, 1.5f, engine::Color::White(), 4);
+      texts->ShowText(KelvoraLocalizationText::Upper(amount == 1 ? one : many, std::to_string(amount)),
+                      p + Vector3(0, 0.5f, 0), textDelay, 1.5f, engine::Color::White(), 4);
     engine::Ref<UICurrency> target = counter;
     FlyingCurrency::FlyPointToRect(
         icon, amount, v, counter ? counter->Icon() : nullptr,
@@ -246,12 +254,13 @@ void UISpawnShop::GrantThrowRewards() {
         nullptr, delay, kMaxIcons, 1, -1, 1);
   };
   save->AddHammers(hammers);
-  pay(hammers, "HAMMER", "HAMMERS", 0, 0.35f, hammerCurrency.get(), resources ? resources->flyingHammer.get() : nullptr);
+  pay(hammers, "hammers_one", "hammers_n", 0, 0.35f, hammerCurrency.get(),
+      resources ? resources->flyingHammer.get() : nullptr);
 
   Box* box = launcher ? launcher->GetBox() : nullptr;
   if (coins > 0 && box && box->IsSpecialBox()) {
     save->AddCoins(coins);
-    pay(coins, "COIN", "COINS", 1.25f, 1.25f, counters ? counters->GetCurrency(CurrencyType::Coins) : nullptr,
+    pay(coins, "coins_one", "coins_n", 1.25f, 1.25f, counters ? counters->GetCurrency(CurrencyType::Coins) : nullptr,
         resources ? resources->flyingCoin.get() : nullptr);
   }
 }
@@ -283,7 +292,7 @@ void UISpawnShop::SetupAdButtons() {
       adBuildButton->Setup(kMultiBuildPlacement, engine::WeakBind(this, &UISpawnShop::OnWatchAdMultiBuild), nullptr,
                            10);
   } else if (ButtonInteraction* interaction = InteractionOf(adBuildButton.get())) {
-    interaction->Set(false, true, "NOT POSSIBLE TO BUILD");
+    interaction->Set(false, true, KelvoraLocalizationText::Upper("not_possible_to_build"));
   }
   if (config.watch_ad_hammer_enabled == 1 && adRewardButton) {
     adRewardButton->gameObject()->SetActive(true);
@@ -328,7 +337,10 @@ void UISpawnShop::SelectCell(UISpawnCell* cell) {
 
 void UISpawnShop::ShowPreview(const engine::Prefab* spawnable) {
   if (selectedCell) extraCount = ExtraCopies(selectedCell->type, extraCount);
-  if (xWatchAdText) xWatchAdText->text = engine::Format("BUILD x{0}", extraCount + 1);
+  // Stored in capitals with the small x of the count, so it is shown as it stands.
+  if (xWatchAdText)
+    xWatchAdText->text =
+        KelvoraLocalizationText::Cased("build_n", TextTransformation::AsIs, std::to_string(extraCount + 1));
   pulseTween.Kill();
   TransformExtensions::DestroyChildren(holder.get());
   if (!spawnable || !holder) return;
@@ -381,11 +393,13 @@ void UISpawnShop::UpdateBuildButtons(UISpawnCell* cell) {
   SaveData* save = GameManager::saveData();
   if (!interaction || !cell) return;
   if (!save || !save->HasEnoughHammers(cell->GetPrice())) {
-    interaction->Set(false, true, "NOT ENOUGH HAMMERS");
+    interaction->Set(false, true, KelvoraLocalizationText::Upper("not_enough_hammers"));
     return;
   }
-  if (overlapping.empty()) interaction->Set(true, true, "");
-  else interaction->Set(false, true, "NOT ENOUGH SPACE");
+  if (overlapping.empty())
+    interaction->Set(true, true, "");
+  else
+    interaction->Set(false, true, KelvoraLocalizationText::Upper("not_enough_space"));
 }
 
 void UISpawnShop::BuyAndPlace() {
@@ -396,7 +410,8 @@ void UISpawnShop::BuyAndPlace() {
   const int price = selectedCell->GetPrice();
   if (!save->HasEnoughHammers(price)) return;
   save->AddHammers(-price);
-  if (hammerCurrency) hammerCurrency->UpdateCurrency(0.5f, 0.2f);
+  // Down from what the counter shows: the throw's hammers may still be flying in.
+  if (hammerCurrency) hammerCurrency->Spend(price, 0.5f, 0.2f);
   Place();
 }
 
@@ -587,7 +602,7 @@ void UISpawnShop::SetPanelVisible(bool visible) {
 }
 
 void UISpawnShop::Exit() {
-  if (exiting_ || !gameObject()->activeInHierarchy()) return;
+  if (exiting_ || skinUnlockPending || !gameObject()->activeInHierarchy()) return;
   exiting_ = true;
   pulseTween.Kill();
   HideAdHammersButton();

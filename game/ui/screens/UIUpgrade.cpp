@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveData.h"
 #include "game/core/SceneRefs.h"
+#include "game/publishing/KelvoraLocalizationText.h"
 
 namespace game {
 
@@ -20,13 +21,14 @@ int SavedLevel(UpgradeType type) {
 
 void UIUpgrade::SetUpgrade(const UpgradesData::Upgrade& entry) {
   upgrade = entry;
-  if (nameText) nameText->text = upgrade.name;
+  if (nameText)
+    nameText->text = KelvoraLocalizationText::NameText("upgrade", upgrade.name, TextTransformation::ToUpper);
   Refresh();
 }
 
 void UIUpgrade::Refresh() {
   const int level = SavedLevel(upgrade.type);
-  if (levelText) levelText->text = "LEVEL " + std::to_string(level + 1);
+  if (levelText) levelText->text = KelvoraLocalizationText::Upper("level_n", std::to_string(level + 1));
   UpgradesData* data = SceneRefs::upgradesData();
   if (priceText) priceText->text = std::to_string(data ? data->GetCurrentPrice(upgrade.type) : 0);
   if (buyBtn) buyBtn->gameObject()->SetActive(level < static_cast<int>(upgrade.levels.size()));

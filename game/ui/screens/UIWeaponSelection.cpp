@@ -21,6 +21,7 @@
 #include "game/core/SceneRefs.h"
 #include "game/core/TransformExtensions.h"
 #include "game/publishing/Kelvora.h"
+#include "game/publishing/KelvoraLocalizationText.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/screens/UIGunCell.h"
 #include "game/ui/screens/UIInventoryCell.h"
@@ -139,7 +140,8 @@ void UIWeaponSelection::SetSelected(GunType gun) {
     if (c) c->Deselect();
   GameResources* resources = SceneRefs::gameResources().get();
   const GunTemplate* tmpl = resources && gun != GunType::Invalid ? resources->GetGun(gun) : nullptr;
-  if (nameText && tmpl) nameText->text = tmpl->data.name;
+  if (nameText && tmpl)
+    nameText->text = KelvoraLocalizationText::NameText("gun", tmpl->data.name, TextTransformation::AsIs);
   if (weaponHolder) {
     TransformExtensions::DestroyChildren(weaponHolder.get());
     if (tmpl) UIGunCell::CreateModel(*tmpl, weaponHolder.get(), "Loadout");

@@ -17,6 +17,7 @@
 #include "game/core/SceneRefs.h"
 #include "game/core/Utilities.h"
 #include "game/publishing/Kelvora.h"
+#include "game/publishing/KelvoraLocalizationText.h"
 #include "game/ui/framework/UIScaleAnim.h"
 #include "game/ui/screens/FlyingCurrency.h"
 #include "game/ui/screens/UICurrencies.h"
@@ -33,7 +34,7 @@ void UIWorldCompleted::OnEnable() {
 void UIWorldCompleted::Setup() {
   SaveData* save = GameManager::saveData();
   const int w = save ? save->world - 1 : 0;
-  if (worldText) worldText->text = engine::Format("LEVEL {0}", w);
+  if (worldText) worldText->text = KelvoraLocalizationText::Upper("level_n", std::to_string(w));
   if (glows) {
     tw::Kill(glows.get());
     tw::Fade(*glows, 0.5f, 1).SetLoops(-1, tw::LoopType::Yoyo);
@@ -43,7 +44,8 @@ void UIWorldCompleted::Setup() {
   if (worlds && !worlds->empty()) {
     if (worldIcon) worldIcon->sprite = engine::Sprites::Find(CollectionExtensions::GetWrapped(*worlds, w).icon);
     const int k = w / static_cast<int>(worlds->size());
-    if (levelText) levelText->text = k <= 0 ? std::string() : engine::Format("STAGE {0}", k + 1);
+    if (levelText)
+      levelText->text = k <= 0 ? std::string() : KelvoraLocalizationText::Upper("stage_n", std::to_string(k + 1));
   } else if (levelText) {
     levelText->text = "";
   }
@@ -133,11 +135,13 @@ void UIWorldCompleted::ShowUnlock() {
   GameResources* resources = SceneRefs::gameResources().get();
   const SpawnableInfo* info = resources && t != SpawnableType::Invalid ? resources->Spawnables.Find(t) : nullptr;
   if (info) {
-    if (unlockName) unlockName->text = info->name + " UNLOCKED";
+    if (unlockName)
+      unlockName->text = KelvoraLocalizationText::Upper(
+          "name_unlocked", KelvoraLocalizationText::NameText("obstacle", info->name, TextTransformation::ToUpper));
     if (unlockIcon) unlockIcon->sprite = engine::Sprites::Find(info->icon);
     if (save) save->unlocks.SetSpawnableUnlocked(t);
   } else {
-    if (unlockName) unlockName->text = "COMING SOON";
+    if (unlockName) unlockName->text = KelvoraLocalizationText::Upper("coming_soon");
     if (unlockIcon) unlockIcon->sprite = comingSoon;
   }
   tw::TweenSequence seq = tw::NewSequence();

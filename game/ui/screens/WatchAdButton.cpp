@@ -40,6 +40,7 @@ void WatchAdButton::OnClick() {
   // The ad may outlive this screen (a scene reload behind it): the answer is
   // dropped when the button has gone.
   GameManager::ShowRewarded(placement, engine::WeakBind(this, &WatchAdButton::OnAdResult));
+  if (onAdStarted) onAdStarted();
 }
 
 bool WatchAdButton::IsAdAvailable() const {

@@ -36,6 +36,9 @@ class WatchAdButton : public engine::Behaviour {
   void Hide();
   void SetInteractable(bool interactable, bool stopTimer);
   void SetAd(const std::string& value) { placement = value; }
+  // Called when a click starts an ad, before its answer: a screen that must not
+  // close or pay otherwise while the ad runs holds still until then.
+  void SetOnAdStarted(std::function<void()> callback) { onAdStarted = std::move(callback); }
   void RefreshState();
 
   bool isSetUp() const { return isSetUp_; }
@@ -47,6 +50,7 @@ class WatchAdButton : public engine::Behaviour {
   std::string placement;
   std::function<void()> onReward;
   std::function<void()> onFail;
+  std::function<void()> onAdStarted;
   engine::Ref<ButtonTimer> timer;
   engine::Ref<engine::Button> button;
   engine::Ref<YoYoButton> yoyo;

@@ -82,19 +82,19 @@ TEST(MathfTest, RoundingHalvesToEven) {
   EXPECT_FLOAT_EQ(Mathf::MoveTowards(0, 10, 3), 3.0f);
 }
 
-TEST(EventTest, HandlersAddedOrRemovedDuringRaiseDoNotDisturbIt) {
+TEST(EventTest, HandlersAddedDuringARaiseWaitAndRemovedOnesHearNoMoreOfIt) {
   Event<int> e;
   std::vector<std::string> calls;
   Event<int>::Handle second = 0;
   e += [&](int) {
     calls.push_back("first");
-    e -= second;                                   // still called in this raise
+    e -= second;                                   // hears no more of this raise
     e += [&](int) { calls.push_back("added"); };  // waits for the next raise
   };
   second = e += [&](int) { calls.push_back("second"); };
   e += [&](int v) { calls.push_back("third" + std::to_string(v)); };
   e.Invoke(1);
-  EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "third1"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "third1"}));
   calls.clear();
   Event<> empty;
   empty.Invoke();  // no handler: nothing happens

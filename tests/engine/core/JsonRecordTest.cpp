@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <chrono>
 #include <cstdint>
+#include <iterator>
+#include <string>
 
 #include "engine/core/JsonRecord.h"
 
@@ -152,6 +155,95 @@ TEST(JsonRecordTest, NestingDeeperThanTheLimitFailsLikeInvalidText) {
   for (int i = 0; i < 100000; ++i) objects += R"({"a":)";
   objects += "1" + std::string(100000, '}');
   EXPECT_FALSE(json::FromJsonText<Outer>(objects).has_value());
+}
+
+}  // namespace
+
+namespace {
+
+// {"k0":0,"k1":1,...}: every member new, so each insert must find nothing.
+std::string ManyMembers(int n) {
+  std::string text = "{";
+  for (int i = 0; i < n; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+  return text + "}";
+}
+
+// A list searched on every insert made this quadratic: 100,000 members took
+// seconds, a 4 MB answer minutes.
+TEST(JsonRecordTest, ObjectsOfManyMembersParseInLinearTimeAndKeepTheirOrder) {
+  const int n = 200000;
+  const std::string text = ManyMembers(n);
+  const auto start = std::chrono::steady_clock::now();
+  const json::Json j = json::Parse(text);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_TRUE(j.is_object());
+  ASSERT_EQ(j.size(), static_cast<size_t>(n));
+  EXPECT_LT(seconds, 3.0);
+  int i = 0;
+  for (auto it = j.begin(); it != j.end(); ++it, ++i) {
+    if (it.key() != "k" + std::to_string(i)) {
+      ADD_FAILURE() << "member " << i << " is " << it.key();
+      break;
+    }
+  }
+  EXPECT_EQ(j.at("k123456"), 123456);
+  EXPECT_EQ(j.find("k" + std::to_string(n)), j.end());
+  EXPECT_EQ(json::Dump(j), text);
+}
+
+// The index must follow every change: duplicates, erasing and growing past it.
+TEST(JsonRecordTest, MemberLookupFollowsDuplicatesErasesAndCopies) {
+  for (int n : {3, 40}) {
+    SCOPED_TRACE(n);
+    std::string text = ManyMembers(n);
+    text.back() = ',';
+    text += "\"k1\":\"again\"}";
+    json::Json j = json::Parse(text);
+    ASSERT_EQ(j.size(), static_cast<size_t>(n)) << "a repeated name is one member";
+    EXPECT_EQ(j["k1"], "again");
+    EXPECT_EQ(j.begin().key(), "k0");
+    EXPECT_EQ(std::next(j.begin()).key(), "k1") << "where it first came";
+    EXPECT_EQ(j.erase("k0"), 1u);
+    EXPECT_EQ(j.erase("k0"), 0u);
+    j.erase(j.find("k2"));
+    EXPECT_EQ(j.size(), static_cast<size_t>(n - 2));
+    EXPECT_EQ(j.begin().key(), "k1");
+    EXPECT_TRUE(j.contains("k1"));
+    if (n > 3) {
+      EXPECT_TRUE(j.contains("k" + std::to_string(n - 1)));
+    }
+    EXPECT_FALSE(j.contains("k2"));
+    json::Json copy = j;
+    copy["added"] = 1;
+    copy["k1"] = 5;
+    EXPECT_EQ(copy.size(), j.size() + 1);
+    EXPECT_EQ(copy.at("k1"), 5);
+    EXPECT_EQ(j.at("k1"), "again");
+    EXPECT_EQ(std::prev(copy.end()).key(), "added");
+    copy.clear();
+    EXPECT_FALSE(copy.contains("k1"));
+    copy["k1"] = 2;
+    EXPECT_EQ(copy.size(), 1u);
+  }
+}
+
+// The parser refuses half of a surrogate pair; the text is then read with
+// U+FFFD in its place, and nothing else of it changes.
+TEST(JsonRecordTest, ALoneSurrogateEscapeReadsAsTheReplacementCharacter) {
+  const std::string text =
+      R"({"high":"x\ud800y","low":"\uDC00","pair":"\ud83d\ude00","escaped":"\\ud800","twice":"\ud800\ud800",)"
+      R"("end":"\udbff","n":2})";
+  const json::Json j = json::Parse(text);
+  ASSERT_TRUE(j.is_object());
+  const std::string replacement = "\xEF\xBF\xBD";
+  EXPECT_EQ(j["high"], "x" + replacement + "y");
+  EXPECT_EQ(j["low"], replacement);
+  EXPECT_EQ(j["pair"], "\xF0\x9F\x98\x80");
+  EXPECT_EQ(j["escaped"], "\\ud800");
+  EXPECT_EQ(j["twice"], replacement + replacement);
+  EXPECT_EQ(j["end"], replacement);
+  EXPECT_EQ(j["n"], 2);
+  EXPECT_TRUE(json::Parse(R"({"a":"\ud800")").is_discarded()) << "a text still broken is refused";
 }
 
 }  // namespace

@@ -223,6 +223,33 @@ TEST(DataFolder, RelativeXdgFoldersAreIgnored) {
   }
 }
 
+TEST(DataFolder, WithoutAHomeOnlyTheSessionsPrivateRuntimeFolderServes) {
+  struct Case {
+    const char* home;
+    const char* runtime;
+    const char* data;   // expected Default()
+    const char* state;  // expected StateDefault()
+  } cases[] = {
+      {"/home/p", "/run/user/7", "/home/p/.local/share/boxfling", "/home/p/.local/state/boxfling"},
+      {nullptr, "/run/user/7", "/run/user/7/boxfling", ""},
+      {nullptr, "run/user/7", "", ""},
+      {nullptr, nullptr, "", ""},  // never a shared folder such as /tmp/boxfling
+  };
+  ScopedEnv data("XDG_DATA_HOME", nullptr);
+  ScopedEnv state("XDG_STATE_HOME", nullptr);
+  for (const Case& c : cases) {
+    ScopedEnv home("HOME", c.home);
+    ScopedEnv runtime("XDG_RUNTIME_DIR", c.runtime);
+    const std::string where = std::string("HOME=") + (c.home ? c.home : "(unset)") + " XDG_RUNTIME_DIR=" +
+                              (c.runtime ? c.runtime : "(unset)");
+    EXPECT_EQ(engine::DataFolder::Default(), std::filesystem::path(c.data)) << where;
+    EXPECT_EQ(engine::DataFolder::StateDefault(), std::filesystem::path(c.state)) << where;
+  }
+  ScopedEnv home("HOME", "/home/p");
+  ScopedEnv xdgState("XDG_STATE_HOME", "/xdg/state");
+  EXPECT_EQ(engine::DataFolder::StateDefault(), std::filesystem::path("/xdg/state/boxfling"));
+}
+
 TEST(AssetPath, AnInstalledCopyFindsItsDataFromTheExecutablesFolder) {
   EXPECT_EQ(engine::AssetPath::InstalledRoot("/opt/game/bin"), std::filesystem::path("/opt/game/share/boxfling"));
   EXPECT_EQ(engine::AssetPath::InstalledRoot("/moved/elsewhere/bin/"), std::filesystem::path("/moved/elsewhere/share/boxfling"));

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/SystemInfo.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/services/PublisherLibrary.h"
 #include "engine/services/DesktopPublisherLibrary.h"
 #include "engine/services/EventsJournal.h"
 #include "engine/services/HapticsPlugin.h"
@@ -79,6 +81,34 @@ TEST(DesktopServices, EveryCallBecomesOneJsonLineInAPrivateFile) {
   std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   for (const char* secret : {"app-token-secret", "ga-key-secret", "ga-secret", "attr-token-secret"})
     EXPECT_EQ(all.find(secret), std::string::npos) << secret;
+}
+
+TEST(DesktopServices, TheJournalIsKeptInTheStateFolderAndAnOldOneMovesThereOnce) {
+  testing_support::TempDir data, state;
+  std::ofstream(data.path() / engine::EventsJournal::kFileName) << "{\"old\":1}\n";
+  std::ofstream(data.path() / engine::EventsJournal::kOlderFileName) << "{\"older\":1}\n";
+  auto start = [&] {
+    engine::RuntimeOptions o;
+    o.dataDir = data.path();
+    o.stateDir = state.path();
+    auto runtime = std::make_unique<engine::Runtime>(std::move(o));
+    engine::PublisherLibrary::Current()->SendEvent("level_start", "{}", "");
+    return runtime;
+  };
+  start().reset();
+  EXPECT_FALSE(std::filesystem::exists(data.path() / engine::EventsJournal::kFileName));
+  EXPECT_FALSE(std::filesystem::exists(data.path() / engine::EventsJournal::kOlderFileName));
+  auto lines = ReadLines(state.path() / engine::EventsJournal::kFileName);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], nlohmann::json::parse(R"({"old":1})"));
+  EXPECT_EQ(lines[1]["call"], "SendEvent");
+  EXPECT_EQ(ReadLines(state.path() / engine::EventsJournal::kOlderFileName).size(), 1u);
+
+  // A journal that turns up in the data folder later (an older version run again) replaces nothing.
+  std::ofstream(data.path() / engine::EventsJournal::kFileName) << "{\"stray\":1}\n";
+  start().reset();
+  EXPECT_EQ(ReadLines(state.path() / engine::EventsJournal::kFileName).size(), 3u);
+  EXPECT_TRUE(std::filesystem::exists(data.path() / engine::EventsJournal::kFileName));
 }
 
 TEST(DesktopServices, AFullJournalMovesAsideSoTwoFilesAtMostAreKept) {

@@ -112,12 +112,32 @@ TEST(TextShapingTest, HindiClustersReorderAndCombine) {
   EXPECT_LT(glyphs, 6);  // 6 code points, fewer glyphs once shaped
 }
 
-TEST(TextShapingTest, LatinAndCjkPickTheirFaces) {
+TEST(TextShapingTest, LatinAndCjkPickTheirFacesInEachWeight) {
   TextLayout layout;
-  layout.Build("Go \u65E5\u672C", Settings(), Rect{0, 0, 1000, 100});
-  ASSERT_EQ(layout.runs().size(), 2u);
-  EXPECT_NE(layout.runs()[0].face->path().find("Lato-Regular"), std::string::npos);
-  EXPECT_NE(layout.runs()[1].face->path().find("DroidSansFallback"), std::string::npos);
+  TextSettings s = Settings();
+  s.richText = true;
+  layout.Build("Go \u65E5\u672C <b>Go \u65E5\u672C</b>", s, Rect{0, 0, 1000, 100});
+  ASSERT_EQ(layout.runs().size(), 4u);
+  auto path = [&](int run) { return layout.runs()[static_cast<size_t>(run)].face->path(); };
+  EXPECT_NE(path(0).find("Lato-Regular"), std::string::npos);
+  EXPECT_NE(path(1).find("NotoSansCJK-Regular"), std::string::npos);
+  EXPECT_NE(path(2).find("Lato-Bold"), std::string::npos);
+  // Bold Japanese is drawn in a bold face, not the regular one.
+  EXPECT_NE(path(3).find("NotoSansCJK-Bold"), std::string::npos);
+}
+
+TEST(TextShapingTest, AFontWithNoFacesLaysOutNothingAndKeepsItsSprites) {
+  Font none("none", {}, {});
+  TextSettings s = Settings();
+  s.font = &none;
+  s.richText = true;
+  TextLayout layout;
+  layout.Build("Go \u65E5 <sprite=\"coin\" index=0>", s, Rect{0, 0, 1000, 100});
+  ASSERT_EQ(layout.glyphs().size(), 1u);
+  EXPECT_EQ(layout.glyphs()[0].face, nullptr);
+  UIGeometry geometry;
+  layout.AppendGeometry(geometry);
+  EXPECT_EQ(geometry.vertices.size(), 4u);
 }
 
 TEST(TextLayoutTest, WrapsAtSpacesAndAligns) {

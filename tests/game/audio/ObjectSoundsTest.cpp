@@ -7,8 +7,10 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/audio/AnimationSound.h"
+#include "game/audio/AudioManager.h"
 #include "game/audio/ObjectSounds.h"
 #include "game/audio/Sounds.h"
+#include "game/physics/BoxTrailOverDistance.h"
 #include "game/core/GameEvents.h"
 #include "game/core/SceneRefs.h"
 
@@ -162,6 +164,29 @@ TEST(AnimationSound, PlaysFlatOrAtItsObjectAndSkipsWhatIsUnset) {
   ASSERT_EQ(m->sources3D.size(), 2u);
   EXPECT_EQ(m->sources3D[1]->transform()->position(), engine::Vector3(0, 2, 5));
   EXPECT_FLOAT_EQ(m->sources3D[1]->volume, 0.5f);
+}
+
+// A hit in mid-air stops the whoosh, but the trail still shows: the whoosh comes
+// back at once, and stops with the trail at the next ground contact.
+TEST(ObjectSounds, TheTrailWhooshReturnsAfterAMidAirHitWhileTheTrailShows) {
+  BoxWorld b;
+  auto* trail = engine::GameObject::Create("Trail", b.box->transform())->AddComponent<game::BoxTrailOverDistance>();
+  for (float from : {4.0f, 12.0f})
+    trail->delayedArray.push_back({engine::GameObject::Create("Piece", trail->transform()), from});
+  auto* audio = game::AudioManager::Instance();
+  trail->SetDistance(13);
+  b.w.Step();
+  ASSERT_TRUE(audio->IsPlaying(b.trail.get())) << "the whoosh sounds with the trail";
+  b.Hit(5);
+  ASSERT_FALSE(audio->IsPlaying(b.trail.get())) << "the hit stops it";
+  b.w.Step();
+  EXPECT_TRUE(audio->IsPlaying(b.trail.get())) << "and it comes back while the trail shows";
+  trail->SetDistance(6);  // the short piece alone still shows
+  b.w.Step(3);
+  EXPECT_TRUE(audio->IsPlaying(b.trail.get())) << "a shorter trail still whooshes";
+  trail->SetDistance(0);
+  b.w.Step();
+  EXPECT_FALSE(audio->IsPlaying(b.trail.get())) << "gone with the trail";
 }
 
 }  // namespace

@@ -73,6 +73,21 @@ TEST(HostileInput, ASaveAtTheEdgesOfTheIntRangeLoadsClampedAndCountsSaturate) {
   EXPECT_EQ(save->level, INT_MAX);
 }
 
+// Half a surrogate pair is one damaged character, not a damaged save (the
+// version is rewritten as the world is built; the rest must be as saved).
+TEST(HostileInput, ALoneSurrogateInTheSaveCostsOneCharacterNotTheSave) {
+  GameHarness h;
+  engine::Preferences::SetString(GameManager::saveKey(),
+                                 R"({"version":"x\ud800y","level":9,"world":3,"coins":250,"loadout":[2,1]})");
+  ASSERT_GE(h.StepUntilPlaying(), 0);
+  SaveData* save = GameManager::saveData();
+  ASSERT_NE(save, nullptr);
+  EXPECT_EQ(save->level, 9);
+  EXPECT_EQ(save->world, 3);
+  EXPECT_EQ(save->coins, 250);
+  EXPECT_EQ(save->loadout, (std::vector<int>{2, 1}));
+}
+
 TEST(HostileInput, SkinBarStepsNeverOverflow) {
   struct Case {
     int progress, step, critical, target;
@@ -105,7 +120,7 @@ TEST(HostileInput, HugeRemoteSizesAreClampedAndTheLevelStillBuilds) {
   EXPECT_EQ(config.loadout_size, ValueLimits::kMaxLoadoutSize);
   EXPECT_EQ(config.level_completed_claim_x, ValueLimits::kMaxClaimMultiplier);
   EXPECT_FLOAT_EQ(config.distanceToCoinRatio, ValueLimits::kMaxRatio);
-  EXPECT_TRUE(logs.Contains("Remote value special_level_length = 2147483647 is outside 0..1000; 1000 is used"));
+  EXPECT_TRUE(logs.Contains("Remote value special_level_length = 2147483647 is outside 10..1000; 1000 is used"));
 
   // An ordinary world on the hostile table, then a special level.
   Reload(h);
@@ -115,7 +130,8 @@ TEST(HostileInput, HugeRemoteSizesAreClampedAndTheLevelStillBuilds) {
   ASSERT_EQ(worlds.size(), 2u);
   EXPECT_FLOAT_EQ(worlds[0].length, static_cast<float>(ValueLimits::kMaxLevelLength));
   EXPECT_EQ(worlds[0].boxHp, ValueLimits::kMaxBoxHp);
-  EXPECT_FLOAT_EQ(worlds[1].length, 0);
+  EXPECT_FLOAT_EQ(worlds[1].length, static_cast<float>(ValueLimits::kMinLevelLength));
+  EXPECT_EQ(worlds[1].boxHp, ValueLimits::kMinBoxHp);
   LevelController* level = SceneRefs::levelController().get();
   ASSERT_NE(level, nullptr);
   // The track plus the run-up and the finish area.

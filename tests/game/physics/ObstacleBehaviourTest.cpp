@@ -16,15 +16,19 @@
 #include "game/audio/Sounds.h"
 #include "game/content/ObstaclePrefabs.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelController.h"
+#include "game/core/TransformExtensions.h"
 #include "game/core/SaveData.h"
 #include "game/core/SceneRefs.h"
 #include "game/core/UpgradesData.h"
 #include "game/physics/Conveyor.h"
 #include "game/physics/Drone.h"
+#include "game/physics/CraneLauncher.h"
 #include "game/physics/Mine.h"
 #include "game/physics/ObstacleTestSupport.h"
 #include "game/physics/Rocket.h"
 #include "game/physics/Trampoline.h"
+#include "game/publishing/Kelvora.h"
 
 using namespace game;
 using namespace game::content;
@@ -98,6 +102,37 @@ TEST(Conveyor, OtherBodiesRideAtHalfTheBeltSpeed) {
     const float push = 1 + (layer == engine::Layers::Box ? step : step * 0.5f) * conveyor->boxMoveForce;
     EXPECT_NEAR(crate->velocity().x, push / crate->mass(), 1e-4f);
     engine::Destroy(crate->gameObject());
+  }
+}
+
+// The belt gives its push to a heavy box too: a box set down on it anywhere comes
+// to rest clear of the conveyor's own reach, where build mode has room for the
+// smallest outline, and not just past the belt's end inside that reach.
+TEST(Conveyor, ABoxSetDownOnTheBeltComesToRestClearOfTheConveyorsReach) {
+  constexpr float kBoxSize = 1.2f, kBoxMass = 5;  // the thrown box's
+  for (float at : {0.5f, 1.5f, 2.5f}) {
+    GameHarness h;
+    LevelController* level = obstacle_test::Boot(h);
+    TransformExtensions::DestroyChildren(level->obstacles.get());  // nothing of the track in the way
+    h.Step();
+    const float x = TrackX(40);
+    auto* conveyor = Place<Conveyor>(kConveyorPrefab, x);
+    h.Step();
+    const engine::Vector2 reach = conveyor->GetXBoundsMinMax();
+    engine::Rigidbody* box = Crate({x + at, kBoxSize, 0}, engine::Layers::Box, kBoxMass);
+    box->GetComponent<engine::BoxCollider>()->SetSize(engine::Vector3(kBoxSize));
+    float last = -1;
+    int still = 0;
+    for (int i = 0; i < 60 * 20 && still < 60; ++i) {
+      h.Step();
+      still = std::fabs(box->position().x - last) < 0.002f ? still + 1 : 0;
+      last = box->position().x;
+    }
+    ASSERT_GE(still, 60) << at;
+    // The mine's outline is the smallest a hologram shows: 2 units, half of it either side.
+    const engine::Vector2 hologram{last - 1, last + 1};
+    EXPECT_FALSE(Spawnable::ExtentsIntersect(reach, hologram, Kelvora::remoteConfig().spawn_overlap_threshold)) << "set down at +" << at << ", rests at +"
+                                                                  << last - x << ", reach to +" << reach.y - x;
   }
 }
 
@@ -334,6 +369,27 @@ TEST(Drone, FollowsTheBoxHeightWithinItsRangeAndHumsOnlyNearby) {
     drone->Track(box->transform());
     EXPECT_EQ(drone->flySource.get() != nullptr, c.hums && canHum) << c.offset.x;
   }
+}
+
+// The thrown box tells every drone where it is each frame: a drone down the track
+// climbs to meet a box flying high once it is launched, and a held box moves none.
+TEST(Drone, TheLaunchedBoxLeadsTheDronesHeightAndAHeldOneDoesNot) {
+  GameHarness h;
+  LevelController* level = obstacle_test::Boot(h);
+  auto* crane = dynamic_cast<CraneLauncher*>(level->BoxController());
+  ASSERT_NE(crane, nullptr);
+  auto* drone = Place<Drone>(kDronePrefab, TrackX(60));
+  ASSERT_NE(drone, nullptr);
+  const float low = drone->drone->position().y;
+  ASSERT_GT(drone->heightRange.y, low + 1);
+  engine::Rigidbody* body = crane->GetBoxRigidbody();
+  h.Step(60);
+  EXPECT_FLOAT_EQ(drone->drone->position().y, low) << "the held box reports nothing";
+  crane->Detach();
+  body->SetIsKinematic(true);
+  body->SetPosition({TrackX(40), 40, 0});  // high above the track, short of the drone
+  h.Step(120);
+  EXPECT_NEAR(drone->drone->position().y, drone->heightRange.y, 1e-2f) << "it climbed to its highest";
 }
 
 TEST(Drone, TheBoxBlowsItUpForAPushOthersPassThrough) {

@@ -29,6 +29,8 @@
 #include "game/ui/framework/UIPanel.h"
 #include "support/EventCounter.h"
 #include "support/GameHarness.h"
+#include "support/LogCapture.h"
+#include "support/ScriptedHaptics.h"
 #include "support/Panels.h"
 
 using namespace game;
@@ -97,6 +99,23 @@ TEST(Slingshot, SlingshotModeBuildsTheElasticLauncherWithTheBoxHeldBetweenTwoBan
 
 // The pull moves the box back and down only, and never past the circle round the rest point.
 // Both launchers carry the meter's plate, which fades in with the text at the launch.
+// A save naming a slingshot skin the game does not have still gets a slingshot to
+// throw with: the default skin, named in the save from then on, with a warning.
+TEST(Slingshot, ASavedSkinTheGameLacksIsRepairedToTheDefault) {
+  for (int saved : {99, -1}) {
+    GameHarness h;
+    ASSERT_GE(h.StepUntilPlaying(), 0);
+    GameManager::saveData()->currentElastic = saved;
+    testing_support::LogCapture log;
+    ElasticLauncher* s = BootSlingshot(h);
+    ASSERT_NE(s, nullptr) << saved << ": the level has a launcher";
+    EXPECT_NE(s->GetBox(), nullptr) << saved;
+    EXPECT_EQ(GameManager::saveData()->currentElastic, static_cast<int>(ElasticSkinType::Default)) << saved;
+    EXPECT_EQ(log.Count(engine::LogKind::Warning), 1) << saved;
+    EXPECT_TRUE(log.Contains("The saved slingshot skin " + std::to_string(saved))) << saved;
+  }
+}
+
 TEST(Slingshot, EachLauncherCarriesAMeterPlateThatFadesInWithTheText) {
   for (int mode : {0, 1}) {
     GameHarness h;
@@ -134,6 +153,36 @@ TEST(Slingshot, DragStaysBehindAndBelowTheOriginAndInsideTheCircle) {
   // Its right axis points away from the rest point, along the throw.
   EXPECT_NEAR(engine::Dot(s->GetBox()->transform()->right(), engine::Normalized(-p)), 1.0f, 1e-4f);
   EXPECT_TRUE(s->fullStretch);
+}
+
+// Held in a pull the phone ticks: not while the band is slack, light pulses every
+// 0.2 s while the stretch is below half, medium ones every 0.1 s above it.
+TEST(Slingshot, AHeldPullTicksFasterTheFurtherTheBandIsStretched) {
+  GameHarness h;
+  engine::ScriptedHaptics haptics;
+  h.context().SetService<engine::HapticsPlugin>(&haptics);
+  ElasticLauncher* s = BootSlingshot(h);
+  ASSERT_NE(s, nullptr);
+  const float reach = s->LimitLength();
+  const engine::Vector2 back = engine::Normalized(engine::Vector2(-3, -1));
+  struct Hold {
+    float share;  // of the reach, from the rest point
+    int fewest, most;  // ticks in one second
+  } holds[] = {{0.5f, 0, 0}, {0.7f, 4, 6}, {0.95f, 9, 11}};
+  engine::Vector2 at{0, 0};
+  for (const Hold& hold : holds) {
+    const engine::Vector2 to = back * (reach * hold.share);
+    Drag(PixelsFor(*s, to - at));
+    at = to;
+    const size_t before = haptics.executed().size();
+    for (int frame = 0; frame < 60; ++frame) {
+      h.Step();
+      Drag({0, 0});
+    }
+    const int ticks = static_cast<int>(haptics.executed().size() - before);
+    EXPECT_GE(ticks, hold.fewest) << hold.share;
+    EXPECT_LE(ticks, hold.most) << hold.share;
+  }
 }
 
 // A release throws the box forwards and up, faster the further it was pulled;

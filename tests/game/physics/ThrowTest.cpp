@@ -42,6 +42,7 @@ void ReleaseAndHold(CraneLauncher& crane, const engine::Vector3& offset) {
 TEST(Throw, DistanceTextAndTornElement) {
   EXPECT_EQ(BoxController::DistanceText(12.34f, "ft"), "DISTANCE: \r\n <size=5>12.3ft</size>");
   EXPECT_EQ(BoxController::DistanceText(-0.05f, "m"), "DISTANCE: \r\n <size=5>-0.1m</size>");
+  EXPECT_EQ(BoxController::DistanceText(3, "m", "WEITE"), "WEITE: \r\n <size=5>3.0m</size>");
   using RT = BoxController::RopeType;
   struct Case {
     int elements;

@@ -115,13 +115,13 @@ struct BadStoredCopy {
   bool saveFails;
 };
 
-// A copy that cannot be read counts as none and the shipped document steps in; a
-// copy read but not a document is no empty text, so the shipped one is not read.
-// Either way the log names no file: the file name holds the config key.
+// A copy that cannot be read or is not a document counts as none: it is thrown
+// away and the shipped document steps in (so its consent switch holds). Either
+// way the log names no file: the file name holds the config key.
 TEST_F(RemoteConfig, BadStoredCopiesAreReportedWithoutTheKey) {
   const BadStoredCopy cases[] = {
       {"unreadable (a folder)", true, "LoadLocalGameConfig exception: ", "boxfling_banner", true},
-      {"not a document", false, "LoadLocalGameConfig Resources exception: ", "", false},
+      {"not a document", false, "LoadLocalGameConfig Resources exception: ", "boxfling_banner", false},
   };
   for (const BadStoredCopy& c : cases) {
     SCOPED_TRACE(c.name);
@@ -147,6 +147,84 @@ TEST_F(RemoteConfig, BadStoredCopiesAreReportedWithoutTheKey) {
       EXPECT_EQ(l.message.find(kKey), std::string::npos) << l.message;
       EXPECT_EQ(l.message.find(kToken), std::string::npos) << l.message;
     }
+  }
+}
+
+// The consent switch comes with the shipped document: a stored copy that is of
+// no use, whatever is wrong with it, must not leave the built-in "off" in force.
+TEST_F(RemoteConfig, AStoredCopyOfNoUseIsThrownAwayAndTheShippedDocumentHolds) {
+  enum class Bad { NotJson, NotAnObject, LinkToDevZero, OverTheCap };
+  const struct {
+    const char* name;
+    Bad bad;
+  } cases[] = {{"not json", Bad::NotJson},
+               {"no object", Bad::NotAnObject},
+               {"link to /dev/zero", Bad::LinkToDevZero},
+               {"over the size cap", Bad::OverTheCap}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    engine::Application::SetVersion("1.0");
+    switch (c.bad) {
+      case Bad::NotJson:
+        engine::AtomicFile::Write(CachePath(), R"({"internals":{"gdpr_enabled":false})");
+        break;
+      case Bad::NotAnObject:
+        engine::AtomicFile::Write(CachePath(), "[1]");
+        break;
+      case Bad::LinkToDevZero:
+        std::filesystem::create_symlink("/dev/zero", CachePath());
+        break;
+      case Bad::OverTheCap:
+        engine::AtomicFile::Write(CachePath(), "{}");
+        std::filesystem::resize_file(CachePath(), engine::AtomicFile::kMaxReadBytes + 1);
+        break;
+    }
+    http->Fail(ConfigUrl(), "offline");
+    Kelvora::Init();
+    ASSERT_TRUE(h->StepUntil([] { return KelvoraRemoteConfig::initialized(); }, 100));
+    EXPECT_TRUE(KelvoraRemoteConfig::state().gameInternalSettings.gdpr_enabled);
+    EXPECT_EQ(KelvoraRemoteConfig::state().adsInternalSettings.banner_id, "boxfling_banner");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(CachePath())));
+  }
+}
+
+// Values a throw cannot live with are clamped for this run, and the answer is
+// not stored: the next start, offline too, begins from the last good copy.
+TEST_F(RemoteConfig, AnAnswerThatBreaksThrowsIsUsedClampedButNotStored) {
+  const struct {
+    const char* name;
+    const char* gameConfig;
+    const char* warned;
+  } cases[] = {
+      {"heavy box", R"({"box_mass":1000})", "box_mass = 1000"},
+      {"weightless box", R"({"box_mass":0})", "box_mass = 0"},
+      {"never still", R"({"box_stay_time":1e9})", "box_stay_time"},
+      {"stiff slingshot", R"({"elastic_sensitivity":0})", "elastic_sensitivity"},
+      {"empty track, no hit points",
+       R"({"worlds_json":"{\"worlds\":[{\"length\":50,\"boxHp\":20},{\"length\":0,\"boxHp\":0}]}"})",
+       "world 2 length = 0"},
+      {"one hit point", R"({"worlds_json":"{\"worlds\":[{\"length\":50,\"boxHp\":1}]}"})", "world 1 boxHp = 1"},
+  };
+  const std::string stored = R"({"game_config":{"rate_us_level":7}})";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    engine::AtomicFile::Write(CachePath(), stored);
+    http->Answer(ConfigUrl(), 200, std::string(R"({"game_config":)") + c.gameConfig + "}");
+    testing_support::LogCapture log;
+    Kelvora::Init();
+    ASSERT_TRUE(h->StepUntil([] { return KelvoraRemoteConfig::initialized(); }, 100));
+    EXPECT_TRUE(log.Contains(c.warned));
+    EXPECT_TRUE(log.Contains("not stored"));
+    EXPECT_EQ(Read(CachePath()), stored);
+    const game::RemoteGameConfig& config = Kelvora::remoteConfig();
+    EXPECT_GE(config.box_mass, 2.5f);
+    EXPECT_LE(config.box_mass, 20.0f);
+    EXPECT_LE(config.box_stay_time, 10.0f);
+    EXPECT_GT(config.elastic_sensitivity, 0.0f);
   }
 }
 

@@ -100,6 +100,21 @@ TEST_F(KelvoraStartup, AFailedSettingsWriteIsLoggedAndTheStartGoesOn) {
   StartWithConfig("{}");
   EXPECT_TRUE(log.Contains("Setting save exception: "));
   EXPECT_FALSE(Kelvora::state().deviceId.empty());
+  // Each level start saves again: the failure is reported once, until a save works.
+  for (int level = 1; level <= 3; ++level) Kelvora::LevelStart(level, "");
+  auto failures = [&] {
+    int n = 0;
+    for (const auto& l : log.lines) n += l.message.rfind("Setting save exception: ", 0) == 0 ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(failures(), 1);
+  std::filesystem::remove(SettingsPath(*h));
+  Kelvora::LevelStart(4, "");
+  EXPECT_EQ(engine::json::FromJsonText<game::KelvoraSavedSettings>(ReadFile(SettingsPath(*h)))->level, 4);
+  std::filesystem::remove(SettingsPath(*h));
+  std::filesystem::create_directory(SettingsPath(*h));
+  Kelvora::LevelStart(5, "");
+  EXPECT_EQ(failures(), 2) << "a new failure after a good save is reported";
 }
 
 TEST_F(KelvoraStartup, WaitsForTheAdvertisingIdThenTheConfigurationAnswer) {

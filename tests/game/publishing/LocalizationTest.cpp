@@ -150,4 +150,29 @@ TEST_F(Localization, ALocalisedTextWithoutATextElementIsReported) {
   EXPECT_TRUE(log.Contains("No Text component attached!!"));
 }
 
+// A label a screen fills is cased before its arguments go in: a name or a
+// rich-text tag passed in keeps its own letters.
+TEST_F(Localization, AFilledLabelIsCasedBeforeItsArgumentsGoIn) {
+  Language("Turkish");
+  LocalizationData row = Row("unlocked", "{1} unlocked");
+  row.tr = "{1} açıldı";
+  LocalizationManager::LoadLocalization({row, Row("gun_ak47", "AK47")});
+  EXPECT_EQ(game::KelvoraLocalizationText::Upper("unlocked", "<color=#FDDF21>Roket</color>"),
+            "<color=#FDDF21>Roket</color> AÇILDI");
+  EXPECT_EQ(game::KelvoraLocalizationText::Upper("unlocked"), "{1} AÇILDI");
+}
+
+// Names from the game's data find their texts by a key made of the name; a
+// name the table has no text for shows as it is, not as a missing key.
+TEST_F(Localization, DataNamesAreLookedUpByTheirKeys) {
+  EXPECT_EQ(game::KelvoraLocalizationText::NameKey("upgrade", "AIR DRAG"), "upgrade_air_drag");
+  EXPECT_EQ(game::KelvoraLocalizationText::NameKey("gun", "M16A4"), "gun_m16a4");
+  EXPECT_EQ(game::KelvoraLocalizationText::NameKey("obstacle", " Rocket--Booster! "), "obstacle_rocket_booster");
+  Language("French");
+  LocalizationManager::LoadLocalization({Row("obstacle_rocket", "Rocket", "Fusée")});
+  using T = game::TextTransformation;
+  EXPECT_EQ(game::KelvoraLocalizationText::NameText("obstacle", "ROCKET", T::ToUpper), "FUSÉE");
+  EXPECT_EQ(game::KelvoraLocalizationText::NameText("obstacle", "LASER", T::ToUpper), "LASER");
+}
+
 }  // namespace

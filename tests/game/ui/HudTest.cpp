@@ -29,6 +29,7 @@
 #include "game/physics/BoxController.h"
 #include "game/ui/screens/UIBoxIndicator.h"
 #include "game/ui/screens/UIBoxTracker.h"
+#include "game/ui/framework/UIPanel.h"
 #include "game/ui/screens/UICurrencies.h"
 #include "game/ui/screens/UILoadoutCell.h"
 #include "game/ui/screens/UIProgressSection.h"
@@ -285,6 +286,40 @@ TEST_F(HudTest, TrialWeaponOfferedWithAReadyAdAndEquippedWhenWatched) {
   g->gameObject()->SetActive(false);
   g->gameObject()->SetActive(true);
   EXPECT_FALSE(Active(g->trialWeaponButton.get()));
+}
+
+// Paused and resumed while the box flies: neither offer comes back over the throw,
+// and a side button shown again stands in its own place, not where it slid to.
+TEST_F(HudTest, PauseDuringAThrowBringsNoOfferBackAndAShownButtonStandsInPlace) {
+  Boot(true, true);
+  save().level = 2;
+  save().launch_count = 5;
+  Reload();
+  UIGameplay* g = hud();
+  g->gameObject()->SetActive(false);
+  ASSERT_TRUE(h.StepUntil([] { return GameManager::IsRewardedAvailable(UIGameplay::kTrialPlacement); }, 300));
+  g->gameObject()->SetActive(true);
+  engine::RectTransform* trial = g->trialWeaponButton.get();
+  ASSERT_TRUE(Active(trial));
+  ASSERT_TRUE(Active(g->skipLevelButton.get()));
+  const float home = trial->anchoredPosition().x;
+
+  GameEvents::firstInput().Invoke();
+  GameEvents::boxLaunched().Invoke();
+  Seconds(0.5);
+  ASSERT_FALSE(Active(trial));
+  ASSERT_FALSE(Active(g->skipLevelButton.get()));
+  auto* pause = ui()->GetPanel<UIPanel>(PanelType::Pause);
+  pause->Show();
+  h.Step(10);
+  pause->Hide();
+  h.Step(10);
+  ASSERT_TRUE(g->gameObject()->activeSelf());
+  EXPECT_FALSE(Active(trial)) << "no trial offer mid-throw";
+  EXPECT_FALSE(Active(g->skipLevelButton.get())) << "no skip offer mid-throw";
+
+  g->ToggleButton(trial, true, 0);
+  EXPECT_FLOAT_EQ(trial->anchoredPosition().x, home);
 }
 
 TEST_F(HudTest, EveryGunHasAPictureOfItsOwn) {

@@ -4,6 +4,7 @@
 
 #include "engine/services/DesktopAdMediation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
 #include "game/core/GameManager.h"
@@ -95,7 +96,9 @@ TEST_F(RewardScreen, ANewBestShortOfTheFinishPaysTheBaseRewardUnderTheSavedWorld
   EXPECT_FALSE(panel->multiplierText->enabled());
   EXPECT_EQ(Reward(), "+10");
   EXPECT_EQ(panel->highscoreText->text, "40 ft");
-  EXPECT_TRUE(Active(panel->claimBtn->gameObject())) << "no count-up: the claim is offered at once";
+  EXPECT_FALSE(Active(panel->claimBtn->gameObject())) << "not on a card whose rows are still coming in";
+  h.Step(int(0.7f * 60) + 1);
+  EXPECT_TRUE(Active(panel->claimBtn->gameObject())) << "no count-up: the claim is offered with the rows";
   panel->Claim();
   EXPECT_EQ(save->coins, coins + 10);
 }
@@ -171,6 +174,100 @@ TEST_F(RewardScreen, DecliningTheAdClaimsThePlainReward) {
   EXPECT_FALSE(Active(panel->noThanks));
   EXPECT_FALSE(panel->adClaimBtn->GetComponent<engine::Button>()->interactable());
   ASSERT_TRUE(h.StepUntil([&] { return !Open(); }, 600));
+}
+
+// From its first frame the card carries its reward, and no claim shows before the
+// rows have come in: never an empty white card with a live CLAIM.
+TEST_F(RewardScreen, TheCardsContentEntersWithItAndTheClaimComesAfterTheRows) {
+  for (bool finish : {true, false}) {
+    Throw(finish ? 5.0f : 1.0f, finish, 10, 1);
+    panel->gameObject()->SetActive(false);
+    ui->Show(PanelType::Highscore);
+    engine::Transform* card = panel->transform()->Find("Card");
+    bool claimSeen = false;
+    for (int frame = 1; frame <= 200 && !claimSeen; ++frame) {
+      h.Step();
+      const float cardScale = card->lossyScale().x;
+      if (cardScale > 0.05f) {
+        EXPECT_GT(panel->rewardValueText->transform()->lossyScale().x, 0.5f * cardScale)
+            << "frame " << frame << ": the reward grows with the card";
+      }
+      claimSeen = Active(panel->claimBtn->gameObject());
+      if (!claimSeen) continue;
+      for (engine::RectTransform* row : {panel->world.get(), panel->completed.get(), panel->highscore.get()})
+        EXPECT_FLOAT_EQ(row->GetComponent<engine::CanvasGroup>()->alpha, 1.0f)
+            << "frame " << frame << ": " << row->gameObject()->name << " is in before the claim";
+    }
+    EXPECT_TRUE(claimSeen) << (finish ? "finish" : "new best");
+  }
+}
+
+// A player who taps whatever the screen offers, from a chosen moment on and as
+// fast as a finger can, at every stage of its life: before the count-up, during
+// it and after it, with a rewarded ad ready or not. The reward is paid exactly
+// once, and an ad that starts is the one that pays.
+TEST(RewardScreenTaps, EveryTapFromOpeningToCloseClaimsOnceAndNoAdIsWatchedForNothing) {
+  struct Case {
+    int firstTap;    // frames after the screen opens
+    bool finish;     // a completed world (count-up) or a new best short of it
+    bool adReady;
+    bool prefersAd;  // taps CLAIM x5 before NO THANKS
+  } cases[] = {{1, true, false, false},   {1, true, true, false},    {1, true, true, true},
+               {30, true, true, true},    {90, true, false, false},  {90, true, true, false},
+               {90, true, true, true},    {200, true, false, false}, {200, true, true, false},
+               {200, true, true, true},   {1, false, true, true},    {1, false, false, false}};
+  for (const Case& c : cases) {
+    const std::string name = "tap from frame " + std::to_string(c.firstTap) + (c.finish ? " finish" : " new best") +
+                             (c.adReady ? " ad ready" : " no ad") + (c.prefersAd ? " prefers ad" : "");
+    testing_support::GameHarness h;
+    auto* ads = h.context().Find<engine::DesktopAdMediation>();
+    ASSERT_NE(ads, nullptr);
+    if (!c.adReady) ads->timing.loadSeconds = 1e6;
+    ASSERT_GE(h.StepUntilPlaying(), 0);
+    h.Step(120);  // the first ads have loaded
+    UIController* ui = SceneRefs::uiController().get();
+    auto* panel = ui->GetPanel<UIHighscore>(PanelType::Highscore);
+    SaveData* save = GameManager::saveData();
+    LevelController* lc = SceneRefs::levelController().get();
+    lc->currentFinishMultiplier = c.finish ? 5.0f : 1.0f;
+    lc->currentDistanceThrown = c.finish ? lc->distanceToFinish + 5 : lc->distanceToFinish - 5;
+    GameManager::lastThrowDistance() = 30;
+    save->level = 4;  // far and late enough for the ad claim
+    const int plain = UIHighscore::RewardAmount(lc->currentFinishMultiplier);
+    const int watched = UIHighscore::AdRewardAmount(lc->currentFinishMultiplier);
+    const int coins = save->coins;
+
+    engine::Button* claim = panel->claimBtn.get();
+    engine::Button* ad = panel->adClaimBtn->GetComponent<engine::Button>();
+    engine::Button* decline = panel->noThanks->GetComponent<engine::Button>();
+    std::vector<engine::Button*> order = c.prefersAd ? std::vector{ad, decline, claim} : std::vector{claim, decline, ad};
+    BotFinger finger;
+    bool adShown = false;
+    ui->Show(PanelType::Highscore);
+    for (int frame = 1; frame < 60 * 25; ++frame) {
+      h.Step();
+      finger.Tick();
+      adShown = adShown || ads->overlay().showing;
+      if (frame >= c.firstTap && finger.ready())
+        for (engine::Button* b : order)
+          if (finger.Tap(b)) break;
+      if (!panel->gameObject()->activeSelf() && !ads->overlay().showing) break;
+    }
+    EXPECT_FALSE(panel->gameObject()->activeSelf()) << name;
+    const int paid = save->coins - coins;
+    EXPECT_TRUE(paid == plain || paid == watched) << name << ": paid " << paid;
+    if (adShown) {
+      EXPECT_EQ(paid, watched) << name << ": an ad was watched";
+    }
+    if (!c.adReady) {
+      EXPECT_EQ(paid, plain) << name;
+    }
+    if (c.adReady && c.prefersAd) {
+      EXPECT_TRUE(adShown) << name << ": the offer came";
+    }
+    h.Step(120);
+    EXPECT_EQ(save->coins - coins, paid) << name << ": nothing paid late";
+  }
 }
 
 // A screen closed part way through its entrance, again and again, comes back

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/input/Input.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -106,6 +107,35 @@ TEST_F(SkinReward, AFullBarOffersTheNextSkinForAnAdBeforeTheShop) {
   EXPECT_EQ(shop->cells.size(), 3u);
   EXPECT_GT(save->hammers, hammers);
   ASSERT_TRUE(h.StepUntil([&] { return shop->selectedCell; }, 120));
+}
+
+// The back key, pressed again and again while the bar fills towards a free skin,
+// neither leaves build mode nor loses the skin or the throw's hammers.
+TEST_F(SkinReward, TheBackKeyWhileTheBarFillsLosesNeitherTheSkinNorTheHammers) {
+  const int hammers = save->hammers;
+  level->currentDistanceThrown = 45;
+  save->unlocks.skin_unlock_progress = 80;
+  shop->onClose = [this] { closed = true; };
+  ui->Show(PanelType::SpawnShop);
+  ASSERT_TRUE(shop->skinUnlockPending);
+  for (int i = 0; i < 60 && !RewardOpen(); ++i) {
+    engine::Input::InjectKeyDown(engine::KeyCode::Escape);
+    h.Step();
+    engine::Input::InjectKeyUp(engine::KeyCode::Escape);
+    h.Step();
+  }
+  EXPECT_FALSE(closed) << "build mode is still open";
+  ASSERT_TRUE(h.StepUntil([&] { return RewardOpen(); }, 300)) << "the skin panel comes";
+  auto* noThanks = reward->noThanksBtn->GetComponent<engine::Button>();
+  ASSERT_TRUE(h.StepUntil([&] { return noThanks->isActiveAndEnabled() && noThanks->IsInteractable(); }, 300));
+  noThanks->Press();
+  ASSERT_TRUE(h.StepUntil([&] { return shop->selectedCell; }, 120));
+  EXPECT_EQ(save->hammers, hammers + 4) << "the throw's hammers are paid once the panel closes";
+  EXPECT_TRUE(shop->exitButton->interactable());
+  engine::Input::InjectKeyDown(engine::KeyCode::Escape);
+  h.Step();
+  engine::Input::InjectKeyUp(engine::KeyCode::Escape);
+  ASSERT_TRUE(h.StepUntil([&] { return closed; }, 120)) << "and the back key leaves once the offer is up";
 }
 
 // Each offered skin shows as it will be thrown: its own model, or, for the skin

@@ -22,6 +22,8 @@
 #include "game/core/GameEvents.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameResources.h"
+#include "game/core/LevelController.h"
+#include "game/physics/BoxController.h"
 #include "game/core/NamedMeshes.h"
 #include "game/core/NamedTextures.h"
 #include "game/core/SaveData.h"
@@ -271,6 +273,27 @@ TEST_F(SlotMachineFixture, AFirstPrizeWithNothingToGivePaysCoinsAndReturnsToTheT
   EXPECT_EQ(completed, 0);
   EXPECT_EQ(save->world, 3);
   EXPECT_TRUE(SceneRefs::uiController()->uiGameplay->gameObject()->activeSelf());
+}
+
+// The same coin fallback offers no spin again, and no path of the screen, not
+// even the spin's ad answering after all, completes the world with the box on the crane.
+TEST_F(SlotMachineFixture, TheFirstPrizesCoinFallbackOffersNoSpinAgainAndNeverFinishesTheWorld) {
+  save->unlocks.UnlockAllSkins();
+  Reload(3);
+  ASSERT_TRUE(h.StepUntil([&] { return PrizeOpen(); }, 120));
+  EXPECT_FALSE(prize->spinAgainButton->gameObject()->activeInHierarchy());
+  testing_support::EventCounter completed(GameEvents::levelCompleted());
+  testing_support::EventCounter spins(GameEvents::lastMultiplierReached());
+  prize->SpinAgain();
+  h.Step(6 * 60);
+  EXPECT_EQ(spins, 0) << "the machine does not spin";
+  EXPECT_TRUE(prize->forcedPrize);
+  if (!PrizeOpen()) SceneRefs::uiController()->Show(PanelType::SlotMachineUnlock);
+  prize->ClaimButton();
+  h.Step(120);
+  EXPECT_EQ(completed, 0);
+  EXPECT_EQ(save->world, 3);
+  EXPECT_FALSE(SceneRefs::levelController()->BoxController()->detached) << "the box is still on the crane";
 }
 
 TEST_F(SlotMachineFixture, EnteringWorldFourWithTheCraneGivesTheM16) {

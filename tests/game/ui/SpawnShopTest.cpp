@@ -21,6 +21,7 @@
 #include "game/physics/CraneLauncher.h"
 #include "game/publishing/Kelvora.h"
 #include "game/ui/framework/ButtonInteraction.h"
+#include "game/ui/screens/UICurrency.h"
 #include "game/ui/screens/UIGameplay.h"
 #include "game/ui/screens/WatchAdButton.h"
 #include "game/ui/screens/WorldTextHelper.h"
@@ -256,6 +257,30 @@ TEST_F(BuildMode, BuyingSpendsHammersBuildsAtTheHologramAndTheSaveKeepsIt) {
   ASSERT_EQ(Built().size(), 1u);
   EXPECT_EQ(Built()[0]->type, type);
   EXPECT_FLOAT_EQ(Built()[0]->transform()->position().x, x);
+}
+
+// A build tapped while the throw's hammers are still flying in: once every icon
+// has landed the counter shows the balance, not the reward counted twice.
+TEST_F(BuildMode, AQuickBuildLeavesTheHammerCounterAtTheBalance) {
+  ParkBoxAt(level->initialStartOffset + 45);
+  level->currentDistanceThrown = 45;
+  save->hammers = 10;
+  Open();
+  UICurrency* counter = shop->hammerCurrency.get();
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(save->hammers, 14);
+  EXPECT_LT(std::stoi(counter->value->text), 14) << "the reward's icons are still on their way";
+  shop->buildButton->Press();
+  ASSERT_TRUE(shop->isPlacing);
+  const int balance = save->hammers;
+  EXPECT_EQ(balance, 14 - shop->selectedCell->GetPrice());
+  int lowest = 1000;
+  for (int frame = 0; frame < 180; ++frame) {
+    h.Step();
+    lowest = std::min(lowest, std::stoi(counter->value->text));
+  }
+  EXPECT_EQ(counter->value->text, std::to_string(balance));
+  EXPECT_GE(lowest, 0);
 }
 
 TEST_F(BuildMode, WithoutEnoughHammersTheOfferIsGreyAndTheBuildButtonOnlyTells) {

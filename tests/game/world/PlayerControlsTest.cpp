@@ -14,6 +14,7 @@
 #include "game/core/Player.h"
 #include "game/physics/BoxController.h"
 #include "game/physics/Gun.h"
+#include "support/ScriptedHaptics.h"
 
 using namespace game;
 using testing_support::GameHarness;
@@ -75,6 +76,28 @@ TEST(PlayerControls, HoldingOnTheCraneFiresOnTheGunsAimAndFireTimers) {
   const float aim = player->aimTimer;
   h.Step(3);
   EXPECT_LT(player->aimTimer, aim);
+}
+
+// Every shot of the gun ticks the phone once, and nothing ticks once the finger is up.
+TEST(PlayerControls, EachShotOfTheGunGivesOneHapticTick) {
+  GameHarness h;
+  engine::ScriptedHaptics haptics;
+  h.context().SetService<engine::HapticsPlugin>(&haptics);
+  world_test::BootToLevel(h);
+  Player* player = SceneRefs::player().get();
+  ASSERT_NE(player, nullptr);
+  ASSERT_NE(player->gun, nullptr);
+  const int before = player->gun->shotsFired();
+  engine::Input::InjectFingerDown(0, {270, 480});
+  h.Step(45);
+  const int shots = player->gun->shotsFired() - before;
+  ASSERT_GE(shots, 3);
+  EXPECT_EQ(static_cast<int>(haptics.executed().size()), shots);
+  engine::Input::InjectFingerUp(0);
+  h.Step(3);
+  const size_t ticks = haptics.executed().size();
+  h.Step(30);
+  EXPECT_EQ(haptics.executed().size(), ticks) << "no ticks without shots";
 }
 
 TEST(PlayerControls, TouchesOverTheUiOrOutsideTheSafeAreaAreIgnoredAndReleasesAreNot) {
