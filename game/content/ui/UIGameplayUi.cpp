@@ -162,10 +162,12 @@ RectTransform* SideButton(RectTransform* hud, const char* name, const char* icon
                           Style style, float y) {
   engine::Button* b = UiStyle::RoundButton(hud, name, icon, style, {1, 0.5f}, {-110, y}, 140);
   auto* rect = static_cast<RectTransform*>(b->transform());
-  engine::Text* label = UiStyle::Label(UiStyle::Node("Caption", rect, {0.5f, 0}, {0, -18}, {200, 50}), caption,
-                                       UiStyle::kSmallSize, UiStyle::Paper(), UiStyle::TitleFont(), true);
-  // These captions stand on the world, not on a panel: over the white start
-  // gate or snow a faint shadow leaves white letters unreadable.
+  // These captions stand on the world: over the white start gate, snow or a pale
+  // sky white letters need a dark pill of their own as well as a deep shadow.
+  RectTransform* pill = UiStyle::Node("Caption", rect, {0.5f, 0}, {0, -18}, {190, 52});
+  UiStyle::Picture(pill, UiStyle::kPill, engine::Color(0.04f, 0.12f, 0.3f, 0.6f));
+  engine::Text* label = UiStyle::Label(UiStyle::Fill("Text", pill, {8, 0}, {-8, 3}), caption, UiStyle::kSmallSize,
+                                       UiStyle::Paper(), UiStyle::TitleFont(), true);
   label->shadowColor = engine::Color(0.05f, 0.1f, 0.25f, 0.85f);
   localized_labels::Localize(label, key);
   rect->gameObject()->SetActive(false);
