@@ -274,10 +274,14 @@ TEST_P(LayoutCheckTest, EveryTextOfEveryScreenCanBeRead) {
   std::vector<testing_support::LayoutCheck::Finding> findings;
   Session s(v.width, v.height, v.language);
   if (!s.hasGl()) GTEST_SKIP() << "no GL context";
-  s.renderer().SetCollecting(false);
-  ASSERT_TRUE(s.Reload());
   testing_support::LayoutCheck check(s.renderer());
   check.checkLocalisation = std::string(v.language) != "English";
+  // The loading screen, as the game starts.
+  s.h.Step(20);
+  check.Check(std::string("loading ") + std::to_string(v.width) + "x" + std::to_string(v.height) + " " + v.language,
+              findings);
+  s.renderer().SetCollecting(false);
+  ASSERT_TRUE(s.Reload());
   for (const Screen& screen : Screens()) {
     Seasoned(s);
     ASSERT_TRUE(s.Reload()) << screen.name;
