@@ -262,14 +262,31 @@ void Context::BroadcastApplicationFocus(bool focused) {
 
 // ---- destruction ---------------------------------------------------------
 
+bool Context::Owns(const GameObject& go) const {
+  return go.objectIndex_ < objects_.size() && objects_[go.objectIndex_].get() == &go;
+}
+
+namespace {
+// The object a destroy names, for the check that it belongs to this context.
+const GameObject* ObjectOf(const Object& object) {
+  if (auto* go = dynamic_cast<const GameObject*>(&object)) return go;
+  if (auto* c = dynamic_cast<const Component*>(&object)) return c->gameObject();
+  return nullptr;
+}
+}  // namespace
+
 void Context::Destroy(Object* object, float delay) {
   if (!object) return;
+  ENGINE_ASSERT(!ObjectOf(*object) || Owns(*ObjectOf(*object)),
+                "Destroy of another context's object: destroy it while its own runtime is current");
   if (delay <= 0) object->destroyPending_ = true;
   destroyQueue_.push_back({Ref<Object>(object), delay > 0 ? time_.time + delay : -1.0});
 }
 
 void Context::DestroyImmediate(Object* object) {
   if (!object) return;
+  ENGINE_ASSERT(!ObjectOf(*object) || Owns(*ObjectOf(*object)),
+                "DestroyImmediate of another context's object: destroy it while its own runtime is current");
   if (auto* go = dynamic_cast<GameObject*>(object)) {
     DestroyGameObjectNow(*go);
   } else if (auto* c = dynamic_cast<Component*>(object)) {

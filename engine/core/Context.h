@@ -98,6 +98,9 @@ class Context {
   void ProcessDestroys();  // end of frame
   void DontDestroyOnLoad(GameObject* go);
 
+  // True when `go` is one of this context's objects (not another context's).
+  bool Owns(const GameObject& go) const;
+
   // Objects in creation order (entries may be null until the end of the frame).
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
   const std::vector<Behaviour*>& behaviours() const { return behaviours_; }

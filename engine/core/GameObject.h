@@ -44,6 +44,8 @@ class GameObject final : public Object {
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
+    static_assert(!std::is_base_of_v<Transform, T>,
+                  "an object has exactly one transform: make it with GameObject::CreateWith<T> instead");
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
     Attach(std::move(c));

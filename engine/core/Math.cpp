@@ -81,6 +81,10 @@ Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float max
   return glm::slerp(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
+bool IsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool IsFinite(const Quaternion& q) {
+  return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
 float Magnitude(const Vector3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 float SqrMagnitude(const Vector3& v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
 Vector3 Normalized(const Vector3& v) {

@@ -44,6 +44,9 @@ Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
 Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
 float Angle(const Quaternion& a, const Quaternion& b);
 
+// No NaN or infinity in any component (for the checks of the engine's entry points).
+bool IsFinite(const Vector3& v);
+bool IsFinite(const Quaternion& q);
 float Magnitude(const Vector3& v);
 float SqrMagnitude(const Vector3& v);
 Vector3 Normalized(const Vector3& v);  // zero stays zero

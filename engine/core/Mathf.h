@@ -22,7 +22,7 @@ float PingPong(float t, float length);
 float MoveTowards(float current, float target, float maxDelta);
 float DeltaAngle(float current, float target);
 bool Approximately(float a, float b);
-float Sign(float v);  // 1 for zero, as the game's engine does
+float Sign(float v);  // 1 for zero, as in the engine the game was first made on
 float SmoothStep(float from, float to, float t);
 // Halves to even, as the game's rounding does.
 int RoundToInt(float v);

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -26,6 +27,8 @@ GameObject* BuildCopy(const Prefab& prefab) {
 }  // namespace
 
 const Prefab& Prefab::Register(std::string name, Builder builder) {
+  ENGINE_ASSERT(!name.empty(), "a template needs a name: Instantiate and Find look it up by name");
+  ENGINE_ASSERT(builder, "a template needs a builder: register it with the function that makes one copy");
   auto& slot = registry()[name];
   // A known name keeps its template where it stands: tables and screens hold
   // templates by address, so registering again only changes what it builds.

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
 
@@ -13,6 +14,7 @@ struct SceneManager::State {
   std::vector<std::string> order;  // registration order gives the build index
   std::string pendingSync;
   std::shared_ptr<AsyncOperation> pendingAsync;
+  bool loading = false;  // inside LoadSceneNow: unloading, swapping or building
   Event<Scene&, LoadSceneMode> loaded;
   Event<Scene&> unloaded;
   Event<Scene&, Scene&> activeChanged;
@@ -31,6 +33,9 @@ bool SceneManager::IsRegistered(const std::string& name) { return state().builde
 void SceneManager::LoadScene(const std::string& name) { state().pendingSync = name; }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+  ENGINE_ASSERT(!state().pendingAsync,
+                "LoadSceneAsync while another asynchronous load is under way, whose operation would never complete: "
+                "wait for its completed event first");
   auto op = std::make_shared<AsyncOperation>();
   op->sceneName_ = name;
   state().pendingAsync = op;
@@ -46,6 +51,14 @@ Event<Scene&, Scene&>& SceneManager::activeSceneChanged() { return state().activ
 
 void SceneManager::LoadSceneNow(const std::string& name) {
   State& s = state();
+  ENGINE_ASSERT(!s.loading,
+                "LoadSceneNow during a scene load (from a builder, an OnDestroy or a scene event): use LoadScene, "
+                "which loads at the end of the frame");
+  // Unchecked builds load it once this load is done rather than tear the half-built scene down.
+  if (s.loading) {
+    s.pendingSync = name;
+    return;
+  }
   auto it = s.builders.find(name);
   if (it == s.builders.end()) {
     Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
@@ -56,16 +69,24 @@ void SceneManager::LoadSceneNow(const std::string& name) {
   for (size_t i = 0; i < s.order.size(); ++i)
     if (s.order[i] == name) index = static_cast<int>(i);
 
-  Scene& oldScene = ctx.activeScene();
-  ctx.UnloadScene(oldScene);
-  s.unloaded.Invoke(oldScene);
-  auto fresh = std::make_unique<Scene>(name, index);
-  Scene* newScene = fresh.get();
-  auto old = ctx.ReplaceActiveScene(std::move(fresh));
-  Scene& previous = old ? *old : *newScene;
-  s.activeChanged.Invoke(previous, *newScene);
-  Builder builder = it->second;  // copy: the builder may register scenes
+  std::unique_ptr<Scene> old;
+  Scene* newScene = nullptr;
   {
+    // From the unload to the end of the build: a second load here would tear down a half-made scene.
+    s.loading = true;
+    struct EndLoading {
+      bool& flag;
+      ~EndLoading() { flag = false; }
+    } endLoading{s.loading};
+    Scene& oldScene = ctx.activeScene();
+    ctx.UnloadScene(oldScene);
+    s.unloaded.Invoke(oldScene);
+    auto fresh = std::make_unique<Scene>(name, index);
+    newScene = fresh.get();
+    old = ctx.ReplaceActiveScene(std::move(fresh));
+    Scene& previous = old ? *old : *newScene;
+    s.activeChanged.Invoke(previous, *newScene);
+    Builder builder = it->second;  // copy: the builder may register scenes
     BuildScope scope;
     builder();
   }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -240,8 +242,13 @@ void Transform::BumpHierarchyVersion() {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;
+  ENGINE_ASSERT(!newParent || !newParent->IsChildOf(*this),
+                "SetParent would make a transform its own ancestor: move the would-be parent out of this subtree "
+                "first");
   // A transform cannot become its own descendant.
   if (newParent && newParent->IsChildOf(*this)) return;
+  ENGINE_ASSERT(!newParent || Context::Current().Owns(*newParent->gameObject()),
+                "SetParent onto another context's object: objects of two runtimes cannot share a hierarchy");
   Vector3 wp = position();
   Quaternion wr = rotation();
   Vector3 ws = lossyScale();

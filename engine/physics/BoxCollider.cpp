@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Assert.h"
 #include "engine/physics/BulletConvert.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ void BoxCollider::SetCenter(const Vector3& c) {
 }
 
 void BoxCollider::SetSize(const Vector3& s) {
+  ENGINE_ASSERT(IsFinite(s), "a collider size must be finite: find what computed NaN or infinity");
   size_ = glm::abs(s);
   GeometryChanged();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Assert.h"
 #include "engine/physics/BulletConvert.h"
 
 namespace engine {
@@ -12,10 +13,12 @@ void CapsuleCollider::SetCenter(const Vector3& c) {
   GeometryChanged();
 }
 void CapsuleCollider::SetRadius(float r) {
+  ENGINE_ASSERT(std::isfinite(r), "a collider radius must be finite: find what computed NaN or infinity");
   radius_ = std::abs(r);
   GeometryChanged();
 }
 void CapsuleCollider::SetHeight(float h) {
+  ENGINE_ASSERT(std::isfinite(h), "a collider height must be finite: find what computed NaN or infinity");
   height_ = std::abs(h);
   GeometryChanged();
 }

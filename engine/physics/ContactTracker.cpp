@@ -13,7 +13,7 @@
 
 namespace engine {
 namespace {
-// Points closer than this count as touching (the game's engine keeps a contact offset of 1 cm).
+// Points closer than this count as touching (the engine the game was first made on keeps a 1 cm contact offset).
 constexpr float kTouchDistance = 0.01f;
 
 uint64_t PairKey(uint32_t lower, uint32_t higher) { return (static_cast<uint64_t>(lower) << 32) | higher; }

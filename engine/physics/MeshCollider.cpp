@@ -3,6 +3,9 @@
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
+#include <algorithm>
+
+#include "engine/core/Assert.h"
 #include "engine/physics/BulletConvert.h"
 
 namespace engine {
@@ -14,6 +17,9 @@ MeshCollider::MeshCollider() = default;
 MeshCollider::~MeshCollider() = default;
 
 void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<uint32_t> triangles) {
+  ENGINE_ASSERT(triangles.size() % 3 == 0, "a mesh collider's triangle list must hold three indices per triangle");
+  ENGINE_ASSERT(std::all_of(triangles.begin(), triangles.end(), [&](uint32_t i) { return i < vertices.size(); }),
+                "a mesh collider's triangle names a vertex beyond its vertex list: pass the mesh's own indices");
   vertices_ = std::move(vertices);
   triangles_ = std::move(triangles);
   GeometryChanged();

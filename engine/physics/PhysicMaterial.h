@@ -3,7 +3,7 @@
 namespace engine {
 
 // Surface response of a collider. Two touching colliders use the average of
-// their values, as the game's engine does by default.
+// their values, as the engine the game was first made on does by default.
 struct PhysicMaterial {
   float dynamicFriction = 0.6f;
   float staticFriction = 0.6f;

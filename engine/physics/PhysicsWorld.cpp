@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletConvert.h"
@@ -21,7 +22,7 @@ constexpr int kFlagDynamic = 1;     // a dynamic body's solid shape
 constexpr int kFlagBodyBacked = 2;  // a body, or a trigger that moves with one
 constexpr int kFlagTrigger = 4;
 
-// Contact solver passes per step: the game's engine uses six; Bullet's ten cost a third more.
+// Contact solver passes per step: the engine the game was first made on uses six; Bullet's ten cost a third more.
 constexpr int kSolverIterations = 6;
 
 // Bodies come to rest after this long below the sleep speeds.
@@ -29,7 +30,7 @@ constexpr float kSleepDelay = 0.4f;
 constexpr float kSleepLinear = 0.1f;
 constexpr float kSleepAngular = 0.1f;
 
-// Touching surfaces combine their materials by averaging, as the game's engine does.
+// Touching surfaces combine their materials by averaging, as the engine the game was first made on does.
 btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
   return (a->getFriction() + b->getFriction()) * btScalar(0.5);
 }
@@ -307,7 +308,15 @@ void PhysicsWorld::RebuildDirty() {
   structureDirty_ = false;
 }
 
+namespace {
+void CheckScale(const Collider& c) {
+  ENGINE_ASSERT(IsFinite(c.absScale()),
+                "a collider's scale is not finite: find what wrote NaN or infinity into its transform or a parent's");
+}
+}  // namespace
+
 void PhysicsWorld::BuildOwnObject(Collider& c) {
+  CheckScale(c);
   c.physics_.object.reset();
   c.physics_.shape = c.CreateShape(c.absScale());
   c.physics_.builtScale = c.absScale();
@@ -362,6 +371,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
   btCollisionShape* shape = &compound;
   for (size_t i = 0; i < b.physics_.solids.size(); ++i) {
     Collider& c = *b.physics_.solids[i];
+    CheckScale(c);
     c.physics_.shape = c.CreateShape(c.absScale());
     c.physics_.builtScale = c.absScale();
     c.physics_.childIndex = static_cast<int>(i);
@@ -400,7 +410,8 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
     body.setRestitution(b.physics_.solids[0]->material().bounciness);
   }
   body.setDamping(0, 0);
-  // No gyroscopic term: spinning boxes keep their axis as in the game's engine, and it is cheaper.
+  // No gyroscopic term: spinning boxes keep their axis as in the engine the game was first made on, and it is
+  // cheaper.
   body.setFlags(body.getFlags() & ~(BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD |
                                     BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT));
   body.setSleepingThresholds(kSleepLinear, kSleepAngular);

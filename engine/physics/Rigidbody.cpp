@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
@@ -100,6 +101,8 @@ Vector3 Rigidbody::velocity() const {
 }
 
 void Rigidbody::SetVelocity(const Vector3& v) {
+  ENGINE_ASSERT(IsFinite(v), "a rigid body was given a non-finite velocity, which Bullet cannot recover from: find what "
+                "computed NaN or infinity");
   body_->setLinearVelocity(bt::ToBt(v) * body_->getLinearFactor());
   Wake();
 }
@@ -110,6 +113,8 @@ Vector3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(const Vector3& w) {
+  ENGINE_ASSERT(IsFinite(w), "a rigid body was given a non-finite angular velocity, which Bullet cannot recover from: find what "
+                "computed NaN or infinity");
   body_->setAngularVelocity(bt::ToBt(w) * body_->getAngularFactor());
   Wake();
 }
@@ -129,6 +134,8 @@ Quaternion Rigidbody::rotation() const {
 }
 
 void Rigidbody::SetPosition(const Vector3& p) {
+  ENGINE_ASSERT(IsFinite(p), "a rigid body was given a non-finite position, which Bullet cannot recover from: find what "
+                "computed NaN or infinity");
   btTransform pose = body_->getWorldTransform();
   pose.setOrigin(bt::ToBt(p));
   transform()->SetPosition(p);
@@ -136,6 +143,8 @@ void Rigidbody::SetPosition(const Vector3& p) {
 }
 
 void Rigidbody::SetRotation(const Quaternion& q) {
+  ENGINE_ASSERT(IsFinite(q), "a rigid body was given a non-finite rotation, which Bullet cannot recover from: find what "
+                "computed NaN or infinity");
   btTransform pose = body_->getWorldTransform();
   pose.setRotation(bt::ToBt(glm::normalize(q)));
   transform()->SetRotation(q);
@@ -151,6 +160,8 @@ void Rigidbody::Teleport(const btTransform& pose) {
 }
 
 void Rigidbody::MovePosition(const Vector3& p) {
+  ENGINE_ASSERT(IsFinite(p), "a rigid body was given a non-finite position, which Bullet cannot recover from: find what "
+                "computed NaN or infinity");
   if (kinematic_) {
     pendingMove_ = p;
     return;

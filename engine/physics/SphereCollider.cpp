@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Assert.h"
 #include "engine/physics/BulletConvert.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ void SphereCollider::SetCenter(const Vector3& c) {
 }
 
 void SphereCollider::SetRadius(float r) {
+  ENGINE_ASSERT(std::isfinite(r), "a collider radius must be finite: find what computed NaN or infinity");
   radius_ = std::abs(r);
   GeometryChanged();
 }

@@ -63,7 +63,7 @@ class Material {
   void SetFloat(std::string_view name, float v) { SetFloat(Shader::PropertyToID(name), v); }
   float GetFloat(int id) const { return GetVector(id).x; }
   float GetFloat(std::string_view name) const { return GetFloat(Shader::PropertyToID(name)); }
-  // Ints are stored as floats, as the game's engine does.
+  // Ints are stored as floats, as the engine the game was first made on does.
   void SetInt(int id, int v) { SetFloat(id, static_cast<float>(v)); }
   void SetInt(std::string_view name, int v) { SetInt(Shader::PropertyToID(name), v); }
   int GetInt(int id) const { return static_cast<int>(GetFloat(id)); }

@@ -1,5 +1,6 @@
 #include "engine/sequence/SequenceScheduler.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -37,6 +38,9 @@ SequenceScheduler::~SequenceScheduler() {
 }
 
 SequenceHandle SequenceScheduler::Start(Behaviour& owner, Sequence sequence) {
+  ENGINE_ASSERT(ObjectTable::IsAlive(owner.handle()),
+                "a sequence was started on a destroyed owner: start it from a live behaviour (hold the owner as a Ref "
+                "and test it)");
   if (!sequence.valid()) return {};
   if (!OwnerAccepts(owner)) {
     Log::Error("A sequence can't start on a disabled or inactive owner: " + owner.name());

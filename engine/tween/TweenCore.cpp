@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/sequence/Seconds.h"
 
@@ -38,6 +39,8 @@ void TweenCore::SetRelative(bool relative) {
 }
 
 void TweenCore::SetTarget(const Object* target) {
+  ENGINE_ASSERT(!target || ObjectTable::IsAlive(target->handle()),
+                "a tween was bound to a destroyed object: test the object (hold it as a Ref) before tweening it");
   hasTarget_ = target != nullptr;
   target_ = target ? target->handle() : ObjectHandle{};
   targetAddress_ = target;

@@ -44,7 +44,8 @@ float Text::BestFitSize(const Rect& rect, float ppu) {
     s.fontSize = static_cast<float>(size);
     layout_.Build(text, s, rect);
     Vector2 sz = layout_.size();
-    return sz.y <= rect.height + 0.01f && sz.x <= rect.width + 0.01f;
+    // A word cut in two does not fit: a smaller size that keeps it whole does.
+    return sz.y <= rect.height + 0.01f && sz.x <= rect.width + 0.01f && !layout_.cutAWord();
   };
   int best = lo;
   while (lo <= hi) {

@@ -24,7 +24,8 @@ class Text : public Graphic {
   VerticalWrapMode verticalOverflow = VerticalWrapMode::Overflow;
   float lineSpacing = 1;
   bool supportRichText = true;
-  // Shrinks (never grows past resizeTextMaxSize) until the text fits its rectangle.
+  // Shrinks (never grows past resizeTextMaxSize) until the text fits its
+  // rectangle, wrapped only between words where it wraps.
   bool resizeTextForBestFit = false;
   float resizeTextMinSize = 10;
   float resizeTextMaxSize = 40;

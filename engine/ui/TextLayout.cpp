@@ -51,6 +51,7 @@ void TextLayout::Build(std::string_view text, const TextSettings& settings, cons
                          shapedRich_ == settings.richText;
   if (!sameShape) Shape(text, settings);
   lines_.clear();
+  cutAWord_ = false;
   const int n = static_cast<int>(styled_.chars.size());
   const bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
   int start = 0;
@@ -197,6 +198,7 @@ void TextLayout::BreakLines(int start, int end, float maxWidth, bool wrap) {
       // Without a break in the line it is cut here, though not between a
       // character and its combining marks.
       int b = lastBreak > lineStart ? lastBreak : i;
+      cutAWord_ = cutAWord_ || lastBreak <= lineStart;
       while (lastBreak <= lineStart && b > lineStart + 1 && IsMark(styled_.chars[static_cast<size_t>(b)])) --b;
       lines_.push_back({lineStart, b, 0, 0, 0, 0, 0, 0});
       lineStart = b;

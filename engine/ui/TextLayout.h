@@ -87,6 +87,8 @@ class TextLayout {
   int visibleLineCount() const { return visibleLines_; }
   // The size of the laid out block: the widest line and the sum of line heights.
   Vector2 size() const { return size_; }
+  // Whether wrapping had to cut a line inside a word (one wider than the rectangle).
+  bool cutAWord() const { return cutAWord_; }
 
  private:
   void Shape(std::string_view text, const TextSettings& settings);
@@ -115,6 +117,7 @@ class TextLayout {
   std::vector<Line> lines_;
   int visibleLines_ = 0;
   Vector2 size_{0, 0};
+  bool cutAWord_ = false;
   hb_buffer_t* buffer_;
   // What the shaped runs were made from.
   bool shaped_ = false;

@@ -375,6 +375,9 @@ void LayoutCheck::Check(const std::string& screen, std::vector<Finding>& out) {
 }
 
 void LayoutCheck::CheckInside(const std::string& screen, const TextItem& t, std::vector<Finding>& out) const {
+  // A word wider than its box wraps in the middle: cut as surely as by an edge.
+  if (t.text && t.text->layout().cutAWord())
+    out.push_back({screen, t.path, "words whole", "\"" + t.words + "\" is cut inside a word"});
   const Rect screenRect{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
   if (Outside(t.ink, screenRect)) {
     out.push_back({screen, t.path, "inside the screen", "\"" + t.words + "\" drawn at " + Describe(t.ink)});

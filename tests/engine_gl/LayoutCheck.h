@@ -1,8 +1,8 @@
 #pragma once
 // Reads every visible text of the frame on screen and reports what a player
-// could not read: glyphs cut by the screen's edge or a mask, letters covered by
-// something drawn later or by another text, and ink too close in brightness to
-// what it is drawn on.
+// could not read: glyphs cut by the screen's edge or a mask, a word wrapped in
+// its middle, letters covered by something drawn later or by another text, and
+// ink too close in brightness to what it is drawn on.
 #include <cstdint>
 #include <string>
 #include <vector>

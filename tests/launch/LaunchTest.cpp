@@ -19,7 +19,7 @@ struct Outcome {
   std::string output;  // stdout and stderr together
 };
 
-// Runs `game` with `environment` (shell assignments, `-u NAME` unsets) and `arguments`.
+// Runs `game` with `environment` (`-u NAME` unsets first, then shell assignments) and `arguments`.
 Outcome RunGame(const std::string& environment, const std::string& arguments,
             const std::string& game = BOXFLING_GAME_BINARY) {
   const std::string command = "env " + environment + " '" + game + "' " + arguments + " 2>&1";
@@ -35,6 +35,10 @@ Outcome RunGame(const std::string& environment, const std::string& arguments,
 
 std::string DataDir(const TempDir& dir) { return "--data-dir '" + (dir.path() / "data").string() + "'"; }
 
+// For runs that open GL: llvmpipe's JIT keeps allocations LeakSanitizer reports
+// (the reason the GL tests stay out of the sanitizer run), none of them ours.
+const std::string kGlRun = "ASAN_OPTIONS=detect_leaks=0 ";
+
 bool PrintsLibraryAudioLines(const std::string& output) {
   return output.find("ALSA lib") != std::string::npos || output.find("AL lib") != std::string::npos;
 }
@@ -48,7 +52,7 @@ TEST(Launch, WithNoDisplayTheGameSaysHowToRunHeadlessAndStops) {
   EXPECT_NE(run.output.find("ran 0 frames"), std::string::npos) << run.output;
 
   // A driver chosen by name still wins: the offscreen one draws where nobody looks, as asked.
-  const Outcome chosen = RunGame("-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen", DataDir(dir) + " --mute --frames 2");
+  const Outcome chosen = RunGame("-u DISPLAY -u WAYLAND_DISPLAY " + kGlRun + "SDL_VIDEODRIVER=offscreen", DataDir(dir) + " --mute --frames 2");
   EXPECT_EQ(chosen.status, 0) << chosen.output;
   EXPECT_NE(chosen.output.find("ran 2 frames"), std::string::npos) << chosen.output;
 }
@@ -56,13 +60,13 @@ TEST(Launch, WithNoDisplayTheGameSaysHowToRunHeadlessAndStops) {
 TEST(Launch, MutedRunsOpenNoSoundDeviceAndAMissingOneIsOneLineOfOurs) {
   TempDir dir;
   const std::string shot = "--screenshot '" + (dir.path() / "shot.png").string() + "' --frames 1 ";
-  const Outcome muted = RunGame("-u ALSOFT_LOGLEVEL", shot + DataDir(dir) + " --mute");
+  const Outcome muted = RunGame("-u ALSOFT_LOGLEVEL " + kGlRun, shot + DataDir(dir) + " --mute");
   EXPECT_EQ(muted.status, 0) << muted.output;
   EXPECT_FALSE(PrintsLibraryAudioLines(muted.output)) << muted.output;
   EXPECT_EQ(muted.output.find("Audio:"), std::string::npos) << muted.output;
 
   // Build machines have no sound card; where one answers, there is simply no warning.
-  const Outcome sounding = RunGame("-u ALSOFT_LOGLEVEL", shot + DataDir(dir));
+  const Outcome sounding = RunGame("-u ALSOFT_LOGLEVEL " + kGlRun, shot + DataDir(dir));
   EXPECT_EQ(sounding.status, 0) << sounding.output;
   EXPECT_FALSE(PrintsLibraryAudioLines(sounding.output)) << sounding.output;
   const size_t warning = sounding.output.find("Audio:");

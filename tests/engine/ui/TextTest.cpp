@@ -254,6 +254,28 @@ TEST(TextComponentTest, PreferredSizeBestFitAndRebuildOnChange) {
   EXPECT_FALSE(list->vertices.empty());
 }
 
+// A wrapping label that shrinks to fit keeps each word whole: a word wider than
+// its box is made smaller, not cut over two lines ("VERBESSERUNGE" / "N").
+TEST(TextComponentTest, BestFitShrinksAWordRatherThanCuttingIt) {
+  UiScene s;
+  RectTransform* rt = s.Centered("Ribbon", {0, 0}, {300, 120});
+  auto* text = rt->gameObject()->AddComponent<Text>();
+  text->fontSize = 60;
+  text->horizontalOverflow = HorizontalWrapMode::Wrap;
+  text->resizeTextForBestFit = true;
+  text->resizeTextMinSize = 10;
+  text->resizeTextMaxSize = 60;
+  text->text = "VERBESSERUNGEN";
+  s.Frame();
+  ASSERT_EQ(text->layout().lines().size(), 1u);
+  EXPECT_FALSE(text->layout().cutAWord());
+  EXPECT_LE(text->layout().size().x, 300.01f);
+  text->text = "NOT ENOUGH SPACE";  // words still wrap at their spaces
+  s.Frame();
+  EXPECT_GT(text->layout().lines().size(), 1u);
+  EXPECT_FALSE(text->layout().cutAWord());
+}
+
 TEST(TextComponentTest, GlyphQuadsLandOnWholePixels) {
   UiScene s;
   RectTransform* rt = s.Centered("Label", {0.3f, 0.7f}, {600, 100});

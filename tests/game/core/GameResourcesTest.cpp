@@ -193,6 +193,58 @@ TEST(SlotOddsTest, RarityRollBoundaries) {
   for (auto& c : cases) EXPECT_EQ(SlotMachineData::RollRarity(c.r, c.epic, c.rare), c.expected) << c.r;
 }
 
+// The slot machine's gun and character prizes: the last one not owned of the
+// rolled rarity; when none is left of it, the first not owned (for guns, the first
+// not Epic), and no gun at all when only Epic ones are left and Epic was not rolled.
+TEST_F(GameResourcesTest, SlotPrizesAreTheLastUnownedOfTheRolledRarityElseTheDefault) {
+  // Fractions that make the roll certain: r lies in [0, 1].
+  auto roll = [](Rarity r, float& epic, float& rare) {
+    epic = r == Rarity::Epic ? 1.0f : -1.0f;
+    rare = r == Rarity::Rare ? 1.0f : -1.0f;
+  };
+  using G = GunType;
+  struct GunCase {
+    Rarity rolled;
+    std::vector<G> owned;
+    G expected;  // Invalid: none
+  } guns[] = {
+      {Rarity::Rare, {G::UMP}, G::M249},
+      {Rarity::Rare, {G::UMP, G::M249}, G::AK47},
+      {Rarity::Epic, {G::UMP, G::KAR98, G::Minigun, G::Bazooka}, G::M16A4},
+      {Rarity::Uncommon, {G::UMP, G::M16A4}, G::Shotgun},
+      {Rarity::Epic, {G::UMP, G::M16A4, G::Shotgun, G::AK47, G::M249}, G::Bazooka},
+      {Rarity::Rare, {G::UMP, G::M16A4, G::Shotgun, G::AK47, G::M249}, G::Invalid},
+  };
+  for (const GunCase& c : guns) {
+    save->unlocks = Unlocks{};
+    for (G g : c.owned) save->unlocks.UnlockGun(g, false);
+    SlotMachineData slot;
+    roll(c.rolled, slot.weaponEpicPercentage, slot.weaponRarePercentage);
+    const GunTemplate* prize = slot.GetRandomGun();
+    EXPECT_EQ(prize ? prize->data.gunType : G::Invalid, c.expected)
+        << "rolled " << static_cast<int>(c.rolled) << ", " << c.owned.size() << " owned";
+  }
+  using C = CharacterType;
+  struct CharacterCase {
+    Rarity rolled;
+    std::vector<C> owned;
+    C expected;
+  } characters[] = {
+      {Rarity::Epic, {C::SWAT}, C::Granny},
+      {Rarity::Epic, {C::SWAT, C::Granny}, C::Rambo},
+      {Rarity::Uncommon, {C::SWAT, C::Rambo}, C::Granny},  // the default may be Epic
+  };
+  for (const CharacterCase& c : characters) {
+    save->unlocks = Unlocks{};
+    for (C ch : c.owned) save->unlocks.UnlockCharacter(ch, false);
+    SlotMachineData slot;
+    roll(c.rolled, slot.characterEpicPercentage, slot.characterRarePercentage);
+    const Character* prize = slot.GetRandomCharacter();
+    ASSERT_NE(prize, nullptr);
+    EXPECT_EQ(prize->type, c.expected) << "rolled " << static_cast<int>(c.rolled) << ", " << c.owned.size() << " owned";
+  }
+}
+
 TEST_F(GameResourcesTest, RandomBoxSkinAdvancesTheOfferOnceOrNotAtAll) {
   SlotMachineData slot;
   int index = -1;

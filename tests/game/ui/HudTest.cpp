@@ -27,6 +27,8 @@
 #include "engine/render/Screen.h"
 #include "game/ui/screens/WorldTextHelper.h"
 #include "game/physics/BoxController.h"
+#include "game/content/bot/BotFinger.h"
+#include "support/EventCounter.h"
 #include "game/ui/screens/UIBoxIndicator.h"
 #include "game/ui/screens/UIBoxTracker.h"
 #include "game/ui/framework/UIPanel.h"
@@ -320,6 +322,51 @@ TEST_F(HudTest, PauseDuringAThrowBringsNoOfferBackAndAShownButtonStandsInPlace) 
 
   g->ToggleButton(trial, true, 0);
   EXPECT_FLOAT_EQ(trial->anchoredPosition().x, home);
+}
+
+// SKIP, tapped as a player does: an ad closed early changes nothing; one watched
+// to the end sends the box past the finish and the world is completed.
+TEST_F(HudTest, TheSkipButtonFinishesTheWorldOnlyAfterAWatchedAd) {
+  using engine::AdCallback;
+  using engine::AdOperation;
+  using engine::AdStep;
+  ads = std::make_unique<engine::ScriptedAdMediation>();
+  ads->On(AdOperation::InitializeSdk, {AdStep(1, AdCallback::SdkInitialized)});
+  ads->On(AdOperation::LoadRewardedAd, {AdStep(1, AdCallback::RewardedLoaded)});
+  ads->On(AdOperation::LoadInterstitial, {AdStep(1, AdCallback::InterstitialLoaded)});
+  ads->On(AdOperation::ShowRewardedAd, {AdStep(1, AdCallback::RewardedDisplayed), AdStep(2, AdCallback::RewardedHidden)});
+  ads->On(AdOperation::ShowRewardedAd, {AdStep(1, AdCallback::RewardedDisplayed),
+                                        AdStep(2, AdCallback::RewardedReceivedReward),
+                                        AdStep(3, AdCallback::RewardedHidden)});
+  h.context().SetService<engine::AdMediation>(ads.get());
+  Boot();
+  save().launch_count = 5;
+  Reload();
+  UIGameplay* g = hud();
+  auto* skip = g->skipLevelButton->GetComponent<engine::Button>();
+  ASSERT_TRUE(skip->isActiveAndEnabled());
+  BoxController* launcher = SceneRefs::levelController()->BoxController();
+  testing_support::EventCounter completed(GameEvents::levelCompleted());
+  BotFinger finger;
+  auto tap = [&] {
+    // After an ad the next one loads once the ads' fetch interval has passed.
+    ASSERT_TRUE(h.StepUntil([&] { return GameManager::IsRewardedAvailable(UIGameplay::kSkipPlacement); }, 60 * 60));
+    ASSERT_TRUE(h.StepUntil([&] {
+      finger.Tick();
+      return finger.Tap(skip);
+    }, 60));
+    for (int i = 0; i < 30; ++i) {
+      h.Step();
+      finger.Tick();
+    }
+  };
+  tap();
+  EXPECT_EQ(ads->CountCalls("ShowRewardedAd"), 1);
+  EXPECT_FALSE(launcher->detached) << "an ad closed early skips nothing";
+  EXPECT_EQ(completed, 0);
+  tap();
+  ASSERT_TRUE(h.StepUntil([&] { return completed > 0; }, 900)) << "the box lands past the finish";
+  EXPECT_EQ(save().world, 2);
 }
 
 TEST_F(HudTest, EveryGunHasAPictureOfItsOwn) {

@@ -9,6 +9,7 @@
 #include "WorldTestSupport.h"
 #include "support/LogCapture.h"
 #include "engine/core/Format.h"
+#include "engine/core/Prefab.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/content/Templates.h"
 #include "game/content/WorldPrefabs.h"
@@ -18,6 +19,7 @@
 #include "game/core/GameResources.h"
 #include "game/core/MultiplierVisual.h"
 #include "game/core/Player.h"
+#include "game/core/PrefabRef.h"
 #include "game/core/RemoteGameConfig.h"
 #include "game/core/SaveData.h"
 #include "game/physics/BoxController.h"
@@ -269,6 +271,50 @@ TEST(WorldBuild, WorldsPastTheTablesKeepTheLastRecordAndWrapTheChunkLists) {
   const std::vector<PlacedChunk> placed = world_test::PlacedChunks();
   ASSERT_FALSE(placed.empty());
   EXPECT_TRUE(AllFrom(placed, levels.worlds[(11 - 1) % 8].worldObstacles.chunks));
+}
+
+// A world's pre-built chunk groups stand in for the generated chunks, one per lap
+// of the world list, while the remote switch for generated levels is off; past the
+// last group, or with the switch on, the chunks are generated again.
+TEST(WorldBuild, APrebuiltChunkGroupReplacesTheGeneratedChunksForItsLap) {
+  GameHarness h;
+  world_test::BootToLevel(h);
+  for (const char* name : {"TestChunkGroupLap0", "TestChunkGroupLap1"}) {
+    const std::string n = name;
+    engine::Prefab::Register(n, [n] {
+      engine::GameObject* root = engine::GameObject::Create(n);
+      root->transform()->SetLocalPosition({5, 0, 0});
+      engine::GameObject::Create("Piece", root->transform());
+      return root;
+    });
+  }
+  auto& worlds = SceneRefs::gameResources()->Levels.worlds;
+  const int count = static_cast<int>(worlds.size());
+  worlds[0].worldObstacles.chunkGroups = {PrefabRef("TestChunkGroupLap0"), PrefabRef("TestChunkGroupLap1")};
+  struct Case {
+    int world;
+    bool dynamicLevels;
+    const char* expected;  // the one child of the obstacles' root
+  } cases[] = {{1, false, "TestChunkGroupLap0(Clone)"},
+               {1 + count, false, "TestChunkGroupLap1(Clone)"},
+               {1 + 2 * count, false, "Generated"},
+               {1, true, "Generated"}};
+  for (const Case& c : cases) {
+    Kelvora::remoteConfig().dynamicLevels = c.dynamicLevels;
+    world_test::ReloadWithWorld(h, c.world);
+    engine::Transform* root = SceneRefs::levelController()->obstacles.get();
+    std::vector<engine::Transform*> children;
+    for (engine::Transform* t : root->children())
+      if (!t->gameObject()->IsDestroyPending()) children.push_back(t);
+    ASSERT_EQ(children.size(), 1u) << c.world;
+    EXPECT_EQ(children[0]->gameObject()->name, c.expected) << c.world << " " << c.dynamicLevels;
+    if (std::string(c.expected) != "Generated") {
+      EXPECT_EQ(children[0]->localPosition(), engine::Vector3(5, 0, 0)) << "the group keeps its own placement";
+      EXPECT_EQ(children[0]->childCount(), 1);
+    } else {
+      EXPECT_GT(children[0]->childCount(), 0) << c.world << ": chunks were generated";
+    }
+  }
 }
 
 TEST(WorldBuild, ZeroChunkSpacingOrAnEmptyPoolPlacesNoChunks) {
