@@ -18,6 +18,7 @@
 #include "engine/render/RenderService.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameManager.h"
+#include "game/core/ItemTypes.h"
 #include "game/core/SaveData.h"
 #include "game/core/SceneRefs.h"
 #include "game/ui/framework/UIController.h"
@@ -209,6 +210,12 @@ const std::vector<Screen>& Screens() {
          s.Seconds(0.4);
        }},
       {"gun inventory", Panel(PanelType::WeaponSelection, 1)},
+      {"gun inventory after a purchase",
+       [](Session& s) {
+         s.save().unlocks.UnlockGun(GunType::KAR98, true);  // bought in the shop: current, not in the loadout
+         s.ui()->Show(PanelType::WeaponSelection);
+         s.Seconds(1);
+       }},
       {"customisation, boxes", [](Session& s) { CustomizeTab(s, 0); }},
       {"customisation, characters", [](Session& s) { CustomizeTab(s, 1); }},
       {"reward",
