@@ -228,6 +228,12 @@ void LayoutCheck::Collect() {
   for (const DrawnItem& d : drawn_)
     if (d.alpha >= kBackdropAlpha && Area(d.rect) >= kBackdropShare * screen) behind = std::max(behind, d.order);
   std::erase_if(texts_, [&](const TextItem& t) { return t.order < behind || t.glyphs.empty(); });
+  // Lettering drawn in layers (a logo's depth and rim under its face): a text with
+  // the same words drawn over it makes it part of that text's outline.
+  for (size_t i = 0; i < texts_.size(); ++i)
+    for (size_t j = i + 1; j < texts_.size() && !texts_[i].layer; ++j)
+      texts_[i].layer = WithoutColours(texts_[i].words) == WithoutColours(texts_[j].words) &&
+                        Area(Intersect(texts_[i].ink, texts_[j].ink)) >= 0.5f * Area(texts_[i].ink);
 }
 
 bool InsideMask(const engine::Transform& t) {
@@ -296,6 +302,7 @@ void LayoutCheck::CollectWorldText(engine::TextMesh& m, int& order) {
 void LayoutCheck::Paint(engine::Color (*face)(const engine::Color& own, const engine::Color& shadow)) {
   for (size_t i = 0; i < texts_.size(); ++i) {
     TextItem& t = texts_[i];
+    if (t.layer) continue;  // stays as drawn: what the text on it stands on
     const std::string words = WithoutColours(saved_[i].words);
     if (t.text) {
       t.text->color = face(saved_[i].color, t.text->shadowColor);
@@ -356,6 +363,7 @@ void LayoutCheck::Check(const std::string& screen, std::vector<Finding>& out) {
   coverageWhite_ = std::move(white);
   coverageBlack_ = std::move(black);
   for (const TextItem& t : texts_) {
+    if (t.layer) continue;
     CheckInside(screen, t, out);
     CheckCovered(screen, t, out);
     CheckContrast(screen, t, out);
@@ -409,7 +417,7 @@ void LayoutCheck::CheckCovered(const std::string& screen, const TextItem& t, std
     return false;
   };
   for (const TextItem& other : texts_) {
-    if (other.order <= t.order || Area(Intersect(other.ink, t.ink)) <= 0) continue;
+    if (other.layer || other.order <= t.order || Area(Intersect(other.ink, t.ink)) <= 0) continue;
     for (const Rect& g : other.glyphs)
       if (touches(Core(g, 0.15f))) {
         out.push_back({screen, t.path, "no overlap",

@@ -18,6 +18,7 @@
 #include "engine/render/RenderService.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameManager.h"
+#include "game/core/ItemTypes.h"
 #include "game/core/SaveData.h"
 #include "game/core/SceneRefs.h"
 #include "game/ui/framework/UIController.h"
@@ -209,6 +210,12 @@ const std::vector<Screen>& Screens() {
          s.Seconds(0.4);
        }},
       {"gun inventory", Panel(PanelType::WeaponSelection, 1)},
+      {"gun inventory after a purchase",
+       [](Session& s) {
+         s.save().unlocks.UnlockGun(GunType::KAR98, true);  // bought in the shop: current, not in the loadout
+         s.ui()->Show(PanelType::WeaponSelection);
+         s.Seconds(1);
+       }},
       {"customisation, boxes", [](Session& s) { CustomizeTab(s, 0); }},
       {"customisation, characters", [](Session& s) { CustomizeTab(s, 1); }},
       {"reward",
@@ -274,10 +281,14 @@ TEST_P(LayoutCheckTest, EveryTextOfEveryScreenCanBeRead) {
   std::vector<testing_support::LayoutCheck::Finding> findings;
   Session s(v.width, v.height, v.language);
   if (!s.hasGl()) GTEST_SKIP() << "no GL context";
-  s.renderer().SetCollecting(false);
-  ASSERT_TRUE(s.Reload());
   testing_support::LayoutCheck check(s.renderer());
   check.checkLocalisation = std::string(v.language) != "English";
+  // The loading screen, as the game starts.
+  s.h.Step(20);
+  check.Check(std::string("loading ") + std::to_string(v.width) + "x" + std::to_string(v.height) + " " + v.language,
+              findings);
+  s.renderer().SetCollecting(false);
+  ASSERT_TRUE(s.Reload());
   for (const Screen& screen : Screens()) {
     Seasoned(s);
     ASSERT_TRUE(s.Reload()) << screen.name;
