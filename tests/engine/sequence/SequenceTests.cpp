@@ -273,6 +273,9 @@ TEST_F(SequenceTest, AnExceptionIsLoggedAndEndsOnlyItsSequence) {
   EXPECT_TRUE(caught);
   EXPECT_EQ(reached, 2);
   EXPECT_EQ(log.Count(LogKind::Exception), 1);
+  // The counting sequence's locals point at this test's counters: it ends before they do.
+  StopSequence(other);
+  EXPECT_EQ(destroyed, 1);
 }
 
 Sequence WaitUntil(bool* flag, int* tests, int* doneFrame) {
