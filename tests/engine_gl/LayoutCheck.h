@@ -77,6 +77,7 @@ class LayoutCheck {
  private:
   void Collect();
   void CollectWorldTexts(int& order);
+  void CollectUiModels(int& order);
   void CollectWorldText(engine::TextMesh& m, int& order);
   // Recolours every text (coloured words lose their own colour): `face` gives the
   // letters' colour from a text's own; `restore` puts everything back.

@@ -17,6 +17,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/sequence/Sequences.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "support/EngineHarness.h"
 #include "support/LogCapture.h"
 
@@ -157,6 +158,9 @@ const MisuseCase kMisuses[] = {
        auto second = SceneManager::LoadSceneAsync("Next");
      },
      "wait for its completed event first"},
+    {"UIComponentOnAPlainTransform",
+     [](testing_support::EngineHarness&) { GameObject::Create("Plain")->AddComponent<Image>(); },
+     "make the object with GameObject::CreateWith<RectTransform>"},
     {"TweenOnADestroyedTarget",
      [](testing_support::EngineHarness&) {
        GameObject* go = GameObject::Create("Gone");

@@ -8,6 +8,8 @@
 #include "GameClasses.inc"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIBehaviour.h"
 #include "support/EngineHarness.h"
 
 namespace {
@@ -17,7 +19,10 @@ namespace {
 template <class T>
 void AddAlone(std::vector<std::string>& added, const char* name) {
   if constexpr (std::is_base_of_v<engine::Component, T> && !std::is_abstract_v<T>) {
-    engine::GameObject* go = engine::GameObject::Create(name);
+    // UI components stand on the rect transform the UI makes their objects with.
+    engine::GameObject* go = std::is_base_of_v<engine::UIBehaviour, T>
+                                 ? engine::GameObject::CreateWith<engine::RectTransform>(name)
+                                 : engine::GameObject::Create(name);
     if (go->AddComponent<T>() && go->GetComponent<T>()) added.push_back(name);
     engine::Destroy(go);
   }
