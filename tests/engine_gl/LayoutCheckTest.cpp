@@ -1,7 +1,8 @@
 // Every screen and popup, opened as a player reaches it, at a small and a large
-// phone size and in English and German (long texts, the longest words),
-// drawn offscreen: each visible text must lie inside the screen and its masks,
-// stay uncovered and clear of other texts, and stand out from what it is drawn on.
+// phone size and in English, German (long texts, the longest words) and French
+// (the most letters), drawn offscreen: each visible text must lie inside the
+// screen and its masks, stay uncovered and clear of other texts, stand out from
+// what it is drawn on, and outside English read in the player's language.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -311,10 +312,11 @@ TEST_P(LayoutCheckTest, EveryTextOfEveryScreenCanBeRead) {
 }
 
 // German: among the longest texts of the shipped table, with the longest single
-// words (which cannot wrap).
+// words (which cannot wrap); French (as Spanish): the most letters in all.
 INSTANTIATE_TEST_SUITE_P(Phones, LayoutCheckTest,
                          ::testing::Values(Variant{540, 960, "English"}, Variant{1080, 1920, "English"},
-                                           Variant{540, 960, "German"}, Variant{1080, 1920, "German"}),
+                                           Variant{540, 960, "German"}, Variant{1080, 1920, "German"},
+                                           Variant{540, 960, "French"}),
                          [](const ::testing::TestParamInfo<Variant>& info) {
                            return std::string(info.param.language) + std::to_string(info.param.width);
                          });
