@@ -19,13 +19,11 @@ void ObjectSounds::Awake() {
 }
 
 void ObjectSounds::OnEnable() {
-  launcherHitHandle_ = GameEvents::launcherDamaged() += [this](BoxController* l) { OnLauncherHit(l); };
-  hardLandingHandle_ = GameEvents::boxHardLanding() += [this](Box* b) { OnBoxHardLanding(b); };
+  ListenWhileEnabled(GameEvents::launcherDamaged(), [this](BoxController* l) { OnLauncherHit(l); });
+  ListenWhileEnabled(GameEvents::boxHardLanding(), [this](Box* b) { OnBoxHardLanding(b); });
 }
 
 void ObjectSounds::OnDisable() {
-  GameEvents::launcherDamaged() -= launcherHitHandle_;
-  GameEvents::boxHardLanding() -= hardLandingHandle_;
   StopTrail();
   if (wind) wind->Stop();
 }

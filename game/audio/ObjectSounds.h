@@ -41,8 +41,6 @@ class ObjectSounds : public engine::Behaviour {
 
  private:
   static void StopTrail();
-  engine::Event<BoxController*>::Handle launcherHitHandle_ = 0;
-  engine::Event<Box*>::Handle hardLandingHandle_ = 0;
 };
 
 }  // namespace game

@@ -15,10 +15,8 @@ void TVChannelSwitcher::Awake() {
 }
 
 void TVChannelSwitcher::OnEnable() {
-  handle_ = GameEvents::launcherDamaged() += [this](BoxController* l) { OnLauncherHit(l); };
+  ListenWhileEnabled(GameEvents::launcherDamaged(), [this](BoxController* l) { OnLauncherHit(l); });
 }
-
-void TVChannelSwitcher::OnDisable() { GameEvents::launcherDamaged() -= handle_; }
 
 void TVChannelSwitcher::OnLauncherHit(BoxController*) {
   if (hitCount < hitsToSwitch) {

@@ -23,11 +23,9 @@ class TVChannelSwitcher : public engine::Behaviour {
 
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
   void OnLauncherHit(BoxController* launcher);
 
  private:
-  engine::Event<BoxController*>::Handle handle_ = 0;
 };
 
 }  // namespace game

@@ -12,13 +12,8 @@ namespace game {
 void Controls::Awake() { SceneRefs::controls() = this; }
 
 void Controls::OnEnable() {
-  updateHandle_ = engine::Input::onFingerUpdate() += [this](engine::Finger& f) { OnFingerUpdate(f); };
-  upHandle_ = engine::Input::onFingerUp() += [this](engine::Finger& f) { OnFingerUp(f); };
-}
-
-void Controls::OnDisable() {
-  engine::Input::onFingerUpdate() -= updateHandle_;
-  engine::Input::onFingerUp() -= upHandle_;
+  ListenWhileEnabled(engine::Input::onFingerUpdate(), [this](engine::Finger& f) { OnFingerUpdate(f); });
+  ListenWhileEnabled(engine::Input::onFingerUp(), [this](engine::Finger& f) { OnFingerUp(f); });
 }
 
 void Controls::SetPlayer(Player* p) { player = p; }

@@ -17,7 +17,6 @@ class Controls : public engine::Behaviour {
  public:
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
   bool Enabled() const { return enabled_; }
   void Enabled(bool value) { enabled_ = value; }
@@ -34,7 +33,6 @@ class Controls : public engine::Behaviour {
   void RaiseFirstInput();
 
   bool enabled_ = false;
-  int updateHandle_ = 0, upHandle_ = 0;
 };
 
 }  // namespace game

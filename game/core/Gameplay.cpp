@@ -47,11 +47,9 @@ void Gameplay::Awake() {
   if (auto* bin = engine::FindObjectOfType<TrashBin>(true)) SceneRefs::trashBin() = bin->transform();
   GameManager::LoadGame();
   Kelvora::ShowBanner();
-  sceneLoadedHandle_ = engine::SceneManager::sceneLoaded() +=
-      [this](engine::Scene& scene, engine::LoadSceneMode) { OnSceneLoaded(scene); };
+  ListenUntilDestroyed(engine::SceneManager::sceneLoaded(),
+                       [this](engine::Scene& scene, engine::LoadSceneMode) { OnSceneLoaded(scene); });
 }
-
-void Gameplay::OnDestroy() { engine::SceneManager::sceneLoaded() -= sceneLoadedHandle_; }
 
 // Shader warm-up only concerns a scene of that special name; no such variants ship.
 void Gameplay::OnSceneLoaded(engine::Scene& scene) {
@@ -59,15 +57,9 @@ void Gameplay::OnSceneLoaded(engine::Scene& scene) {
 }
 
 void Gameplay::OnEnable() {
-  firstInputHandle_ = GameEvents::firstInput() += [this] { OnFirstInput(); };
-  failedHandle_ = GameEvents::levelFailed() += [this] { OnLevelFailed(); };
-  completedHandle_ = GameEvents::levelCompleted() += [this] { OnLevelCompleted(); };
-}
-
-void Gameplay::OnDisable() {
-  GameEvents::firstInput() -= firstInputHandle_;
-  GameEvents::levelFailed() -= failedHandle_;
-  GameEvents::levelCompleted() -= completedHandle_;
+  ListenWhileEnabled(GameEvents::firstInput(), [this] { OnFirstInput(); });
+  ListenWhileEnabled(GameEvents::levelFailed(), [this] { OnLevelFailed(); });
+  ListenWhileEnabled(GameEvents::levelCompleted(), [this] { OnLevelCompleted(); });
 }
 
 void Gameplay::Start() {

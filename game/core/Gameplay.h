@@ -23,8 +23,6 @@ class Gameplay : public engine::Behaviour {
  public:
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
   void Start() override;
   void OnApplicationPause(bool paused) override;
 
@@ -43,7 +41,6 @@ class Gameplay : public engine::Behaviour {
   void OnLevelCompleted();
   void OnSceneLoaded(engine::Scene& scene);
 
-  int firstInputHandle_ = 0, failedHandle_ = 0, completedHandle_ = 0, sceneLoadedHandle_ = 0;
 };
 
 }  // namespace game

@@ -68,10 +68,8 @@ void LevelController::Awake() {
 }
 
 void LevelController::OnEnable() {
-  completedHandle_ = GameEvents::levelCompleted() += [this] { OnWorldCompletedHandler(); };
+  ListenWhileEnabled(GameEvents::levelCompleted(), [this] { OnWorldCompletedHandler(); });
 }
-
-void LevelController::OnDisable() { GameEvents::levelCompleted() -= completedHandle_; }
 
 void LevelController::OnDestroy() {
   if (SceneRefs::levelController().get() == this) SceneRefs::levelController() = nullptr;

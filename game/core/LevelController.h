@@ -68,7 +68,6 @@ class LevelController : public engine::Behaviour {
 
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override;
   void Update() override;
 
@@ -119,7 +118,6 @@ class LevelController : public engine::Behaviour {
 
   World fallbackWorld_;
   engine::Ref<game::LimitingWall> limitingWall_;
-  int completedHandle_ = 0;
 };
 
 }  // namespace game

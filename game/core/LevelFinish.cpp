@@ -14,10 +14,8 @@
 namespace game {
 
 void LevelFinish::OnEnable() {
-  celebrationHandle_ = GameEvents::finishCelebration() += [this] { PlayConfetti(); };
+  ListenWhileEnabled(GameEvents::finishCelebration(), [this] { PlayConfetti(); });
 }
-
-void LevelFinish::OnDisable() { GameEvents::finishCelebration() -= celebrationHandle_; }
 
 void LevelFinish::PlayConfetti() {
   LevelController* level = SceneRefs::levelController().get();

@@ -20,13 +20,11 @@ class LevelFinish : public engine::Behaviour {
   engine::Ref<engine::Transform> flagHolder;
 
   void OnEnable() override;
-  void OnDisable() override;
 
   void PlayConfetti();
   void Hide();
 
  private:
-  int celebrationHandle_ = 0;
 };
 
 }  // namespace game

@@ -68,9 +68,7 @@ void Box::Awake() {
   if (enabled()) ApplySkin();
 }
 
-void Box::OnEnable() { launchedHandle_ = GameEvents::boxLaunched() += [this] { OnLaunched(); }; }
-
-void Box::OnDisable() { GameEvents::boxLaunched() -= launchedHandle_; }
+void Box::OnEnable() { ListenWhileEnabled(GameEvents::boxLaunched(), [this] { OnLaunched(); }); }
 
 void Box::SetupEffects() {
   for (BoxCollisionEffects& e : collisionEffects)

@@ -61,7 +61,6 @@ class Box : public engine::Behaviour {
 
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
   void FixedUpdate() override;
   void Update() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
@@ -87,7 +86,6 @@ class Box : public engine::Behaviour {
   engine::Ref<engine::MeshFilter> filter_;
   engine::Ref<engine::Collider> collider_;
   engine::Ref<engine::Rigidbody> rigidbody_;
-  engine::Event<>::Handle launchedHandle_ = 0;
   bool exploded_ = false;
 };
 

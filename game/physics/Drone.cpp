@@ -21,13 +21,11 @@ void Drone::Awake() {
 }
 
 void Drone::OnEnable() {
-  trackHandle_ = GameEvents::boxMoved() += [this](engine::Transform* box) { Track(box); };
+  ListenWhileEnabled(GameEvents::boxMoved(), [this](engine::Transform* box) { Track(box); });
 }
 
 void Drone::OnDisable() {
   StopFlySound();
-  GameEvents::boxMoved() -= trackHandle_;
-  trackHandle_ = 0;
 }
 
 void Drone::StopFlySound() {

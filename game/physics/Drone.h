@@ -46,7 +46,6 @@ class Drone : public Spawnable {
   void Explode(engine::Collider& other);
   void StopFlySound();
 
-  engine::Event<engine::Transform*>::Handle trackHandle_ = 0;
   bool exploded_ = false;
 };
 

@@ -20,19 +20,15 @@ namespace game {
 
 AutoPlay::AutoPlay(int throws, Output output, Options options)
     : throws_(throws), output_(std::move(output)), options_(options), screens_(options.takeAds) {
-  launched_ = GameEvents::boxLaunched() += [this] { OnLaunched(); };
-  failed_ = GameEvents::throwFailed() += [this] { Report("failed"); };
-  shortThrow_ = GameEvents::levelFailed() += [this] { Report("short"); };
-  finished_ = GameEvents::levelCompleted() += [this] { Report("finished"); };
-  slot_ = GameEvents::lastMultiplierReached() += [this] { Report("slot"); };
+  subscriptions_.push_back(GameEvents::boxLaunched().Subscribe([this] { OnLaunched(); }));
+  subscriptions_.push_back(GameEvents::throwFailed().Subscribe([this] { Report("failed"); }));
+  subscriptions_.push_back(GameEvents::levelFailed().Subscribe([this] { Report("short"); }));
+  subscriptions_.push_back(GameEvents::levelCompleted().Subscribe([this] { Report("finished"); }));
+  subscriptions_.push_back(GameEvents::lastMultiplierReached().Subscribe([this] { Report("slot"); }));
 }
 
 AutoPlay::~AutoPlay() {
-  GameEvents::boxLaunched() -= launched_;
-  GameEvents::throwFailed() -= failed_;
-  GameEvents::levelFailed() -= shortThrow_;
-  GameEvents::levelCompleted() -= finished_;
-  GameEvents::lastMultiplierReached() -= slot_;
+  subscriptions_.clear();
   finger_.Lift();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "game/content/bot/BotFinger.h"
 #include "game/content/bot/BotLauncher.h"
 #include "game/content/bot/BotScreens.h"
@@ -59,7 +61,8 @@ class AutoPlay {
   BotFinger finger_;
   BotScreens screens_;
   BotLauncher launcher_;
-  engine::Event<>::Handle launched_ = 0, failed_ = 0, shortThrow_ = 0, finished_ = 0, slot_ = 0;
+  // The bot hears the game's outcomes for as long as it exists.
+  std::vector<engine::Subscription> subscriptions_;
 };
 
 }  // namespace game

@@ -48,10 +48,8 @@ void UIController::Start() {
 }
 
 void UIController::OnEnable() {
-  unloadedHandle_ = engine::SceneManager::sceneUnloaded() += [this](engine::Scene& s) { OnSceneUnloaded(s); };
+  ListenWhileEnabled(engine::SceneManager::sceneUnloaded(), [this](engine::Scene& s) { OnSceneUnloaded(s); });
 }
-
-void UIController::OnDisable() { engine::SceneManager::sceneUnloaded() -= unloadedHandle_; }
 
 void UIController::OnSceneUnloaded(engine::Scene&) { isShuttingDown = true; }
 

@@ -36,7 +36,6 @@ class UIController : public engine::Behaviour {
   void Awake() override;
   void Start() override;
   void OnEnable() override;
-  void OnDisable() override;
 
   void Show(PanelType type);
   void Hide(PanelType type);
@@ -90,7 +89,6 @@ class UIController : public engine::Behaviour {
   static void LogMissing(PanelType type);
   void OnSceneUnloaded(engine::Scene& scene);
 
-  int unloadedHandle_ = 0;
 };
 
 }  // namespace game

@@ -32,12 +32,10 @@ void UIFader::OnDestroy() {
 }
 
 void UIFader::OnEnable() {
-  sceneChangedHandle_ = engine::SceneManager::activeSceneChanged() += [this](engine::Scene&, engine::Scene&) {
+  ListenWhileEnabled(engine::SceneManager::activeSceneChanged(), [this](engine::Scene&, engine::Scene&) {
     if (start) revealing = true;
-  };
+  });
 }
-
-void UIFader::OnDisable() { engine::SceneManager::activeSceneChanged() -= sceneChangedHandle_; }
 
 void UIFader::Begin() {
   alpha = 0;

@@ -21,7 +21,6 @@ class UIFader : public engine::Behaviour {
 
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override;
   void Update() override;
 
@@ -30,7 +29,6 @@ class UIFader : public engine::Behaviour {
   void SetImageColor(const engine::Color& color);
 
  private:
-  int sceneChangedHandle_ = 0;
 };
 
 }  // namespace game

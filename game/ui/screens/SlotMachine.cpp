@@ -35,9 +35,7 @@ void SlotMachine::Awake() {
     Later(kFirstPrizeDelay, [](SlotMachine& m) { m.GiveFirstGun(); });
 }
 
-void SlotMachine::OnEnable() { spinHandle_ = GameEvents::lastMultiplierReached() += [this] { StartSpin(); }; }
-
-void SlotMachine::OnDisable() { GameEvents::lastMultiplierReached() -= spinHandle_; }
+void SlotMachine::OnEnable() { ListenWhileEnabled(GameEvents::lastMultiplierReached(), [this] { StartSpin(); }); }
 
 // Real-time delayed calls bound to the machine, so they die with it.
 void SlotMachine::Later(float seconds, void (*action)(SlotMachine&)) {

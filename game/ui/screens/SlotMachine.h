@@ -39,7 +39,6 @@ class SlotMachine : public engine::Behaviour {
 
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
   void Update() override { CheckAllReelsStopped(); }
   void OnCollisionEnter(const engine::Collision& collision) override;
 
@@ -70,7 +69,6 @@ class SlotMachine : public engine::Behaviour {
   static bool PrizePossible(SlotRewardType kind);
   void Later(float seconds, void (*action)(SlotMachine&));
 
-  int spinHandle_ = 0;
 };
 
 }  // namespace game

@@ -97,27 +97,20 @@ void UIGameplay::SetTopButtons(bool pause, bool settings) {
 }
 
 void UIGameplay::OnEnable() {
-  handles_[0] = GameEvents::boxLaunched() += [this] { OnBoxLaunched(); };
-  handles_[1] = GameEvents::boxStopped() += [this] { OnBoxStopped(); };
-  handles_[2] = GameEvents::throwFailed() += [this] { OnThrowAborted(); };
-  handles_[3] = GameEvents::levelFailed() += [this] { OnLevelFailed(); };
-  handles_[4] = GameEvents::levelCompleted() += [this] { OnLevelCompleted(); };
-  handles_[5] = GameEvents::firstInput() += [this] { OnFirstInput(); };
+  ListenWhileEnabled(GameEvents::boxLaunched(), [this] { OnBoxLaunched(); });
+  ListenWhileEnabled(GameEvents::boxStopped(), [this] { OnBoxStopped(); });
+  ListenWhileEnabled(GameEvents::throwFailed(), [this] { OnThrowAborted(); });
+  ListenWhileEnabled(GameEvents::levelFailed(), [this] { OnLevelFailed(); });
+  ListenWhileEnabled(GameEvents::levelCompleted(), [this] { OnLevelCompleted(); });
+  ListenWhileEnabled(GameEvents::firstInput(), [this] { OnFirstInput(); });
   // The slot machine takes the view from the top of the screen: the bar makes room.
-  handles_[6] = GameEvents::lastMultiplierReached() += [this] { HideProgress(); };
+  ListenWhileEnabled(GameEvents::lastMultiplierReached(), [this] { HideProgress(); });
   UpdateSkipLevelButton();
   ActivateTrialWeaponButton();
   if (Kelvora::remoteConfig().launcher_setting == 0) BuildLoadoutCells();
 }
 
 void UIGameplay::OnDisable() {
-  GameEvents::boxLaunched() -= handles_[0];
-  GameEvents::boxStopped() -= handles_[1];
-  GameEvents::throwFailed() -= handles_[2];
-  GameEvents::levelFailed() -= handles_[3];
-  GameEvents::levelCompleted() -= handles_[4];
-  GameEvents::firstInput() -= handles_[5];
-  GameEvents::lastMultiplierReached() -= handles_[6];
   if (engine::Button* b = TrialButton()) b->onClick->RemoveAllListeners();
 }
 

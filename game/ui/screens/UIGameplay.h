@@ -118,7 +118,6 @@ class UIGameplay : public engine::Behaviour {
   bool touched_ = false;
   bool launched_ = false;
   std::vector<std::pair<engine::Ref<engine::RectTransform>, float>> homes_;
-  int handles_[7] = {0, 0, 0, 0, 0, 0, 0};
 };
 
 }  // namespace game

@@ -19,13 +19,8 @@ int& UISlingshotTutorial::timesShow() { return state().timesShow; }
 bool& UISlingshotTutorial::tutorialShown() { return state().tutorialShown; }
 
 void UISlingshotTutorial::OnEnable() {
-  firstInputHandle_ = GameEvents::firstInput() += [this] { OnFirstInput(); };
-  launchedHandle_ = GameEvents::boxLaunched() += [this] { gameObject()->SetActive(false); };
-}
-
-void UISlingshotTutorial::OnDisable() {
-  GameEvents::firstInput() -= firstInputHandle_;
-  GameEvents::boxLaunched() -= launchedHandle_;
+  ListenWhileEnabled(GameEvents::firstInput(), [this] { OnFirstInput(); });
+  ListenWhileEnabled(GameEvents::boxLaunched(), [this] { gameObject()->SetActive(false); });
 }
 
 void UISlingshotTutorial::OnFirstInput() {

@@ -13,13 +13,11 @@ class UISlingshotTutorial : public engine::Behaviour {
   static bool& tutorialShown();
 
   void OnEnable() override;
-  void OnDisable() override;
   void OnFirstInput();
 
   struct State;
 
  private:
-  int firstInputHandle_ = 0, launchedHandle_ = 0;
 };
 
 }  // namespace game

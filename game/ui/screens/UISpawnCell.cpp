@@ -20,11 +20,10 @@ namespace game {
 
 void UISpawnCell::OnEnable() {
   BindButton();
-  hammersHandle_ = GameEvents::hammersChanged() += [this] { RefreshAffordable(); };
+  ListenWhileEnabled(GameEvents::hammersChanged(), [this] { RefreshAffordable(); });
 }
 
 void UISpawnCell::OnDisable() {
-  GameEvents::hammersChanged() -= hammersHandle_;
   if (engine::Button* button = GetComponent<engine::Button>()) button->onClick->RemoveListener(clickHandle_);
   clickHandle_ = 0;
 }

@@ -61,7 +61,6 @@ class UISpawnCell : public engine::Behaviour {
   void Drop();
 
   int clickHandle_ = 0;
-  int hammersHandle_ = 0;
   bool dropped_ = false;
 };
 
