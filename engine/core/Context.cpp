@@ -353,6 +353,14 @@ void Context::DestroyGameObjectNow(GameObject& root) {
       if (ref) b->EndAllSubscriptions();
     }
   }
+  // An OnDisable or OnDestroy above may have enabled a behaviour of the subtree
+  // again (a screen that shows the HUD as it closes): it is disabled once more,
+  // so what it subscribed in OnEnable does not outlive it.
+  for (auto& r : nodes) {
+    if (!r) continue;
+    for (Behaviour* b : BehavioursOf(*r))
+      if (b->enableCalled_) DisableBehaviour(*b);
+  }
   if (!rootRef) return;
   // Detach the whole subtree from its parent and scene, then free children first.
   Transform* t = root.transform();

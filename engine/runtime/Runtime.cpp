@@ -87,7 +87,9 @@ void Runtime::Run(int maxFrames) {
   }
   // However the loop ends (a quit, a signal, the frames used up) the application
   // goes to the background first, as a phone app does before it is killed: what
-  // the game keeps on a pause it keeps on the way out.
+  // the game keeps on a pause it keeps on the way out. One already paused (a
+  // minimised window) ran on meanwhile, so it comes back for that last pause.
+  if (Application::isPaused()) SetApplicationPaused(false);
   SetApplicationPaused(true);
 }
 

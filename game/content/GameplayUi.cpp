@@ -229,7 +229,11 @@ void RegisterUiPrefabs() {
   engine::Prefab::Register("FlyingCoin", [] { return BuildCurrencyIcon("FlyingCoin", "coin", true); });
   engine::Prefab::Register("FlyingHammer", [] { return BuildCurrencyIcon("FlyingHammer", "hammer", false); });
   engine::Prefab::Register("FloatingText", [] {
+    // A button's message floats over whatever is behind it: a deep shadow keeps it readable.
     GameObject* go = BuildTextTemplate("FloatingText", UiStyle::kBodySize);
+    auto* text = go->GetComponent<engine::Text>();
+    text->shadowOffset = {3, -5};
+    text->shadowColor = Color(0.06f, 0.09f, 0.2f, 0.8f);
     go->SetActive(false);
     return go;
   });

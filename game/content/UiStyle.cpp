@@ -26,7 +26,7 @@ using engine::Vector2;
 Color UiStyle::Sky() { return Color::Hex(0x4DB8FF); }
 Color UiStyle::SkyDeep() { return Color::Hex(0x2A7FE0); }
 Color UiStyle::Ink() { return Color::Hex(0x27365A); }
-Color UiStyle::InkSoft() { return Color::Hex(0x7C8BA6); }
+Color UiStyle::InkSoft() { return Color::Hex(0x5A6784); }
 Color UiStyle::Paper() { return Color::Hex(0xFFFFFF); }
 Color UiStyle::PaperShade() { return Color::Hex(0xE4ECF6); }
 Color UiStyle::Green() { return Color::Hex(0x3DCB5C); }
@@ -97,7 +97,8 @@ engine::Text* UiStyle::Label(RectTransform* rect, const std::string& text, float
   t->raycastTarget = false;
   t->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
   if (shadow) {
-    t->shadowColor = Color(0.05f, 0.1f, 0.25f, 0.28f);
+    // Deep enough that white letters stay readable on orange, green and the sky.
+    t->shadowColor = Color(0.05f, 0.1f, 0.25f, 0.55f);
     t->shadowOffset = {0, -size * 0.07f};
   }
   return t;
@@ -209,11 +210,12 @@ UISlicedProgress* UiStyle::ProgressBar(engine::Transform* parent, const std::str
 UiStyle::Counter UiStyle::CounterPill(engine::Transform* parent, const std::string& name, const char* iconSprite,
                                       Vector2 anchor, Vector2 position) {
   RectTransform* root = Node(name, parent, anchor, position, {260, 96});
-  Picture(root, kPill, Color(0.04f, 0.16f, 0.36f, 0.42f));
+  // Deep enough to carry white figures over the bright sky and snow.
+  Picture(root, kPill, Color(0.04f, 0.16f, 0.36f, 0.62f));
   RectTransform* icon = Node("Icon", root, {0, 0.5f}, {20, 0}, {124, 124});
   Picture(icon, iconSprite, Color::White());
   RectTransform* valueRect = Node("Value", root, {0, 0.5f}, {150, 2}, {170, 96});
-  engine::Text* value = Label(valueRect, "0", kCounterSize, Paper(), TitleFont(), false);
+  engine::Text* value = Label(valueRect, "0", kCounterSize, Paper(), TitleFont(), true);
   return {root, icon, value};
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sequence/Awaitables.h"
@@ -191,9 +192,29 @@ void BoxController::UpdateRest() {
   if (stillSeconds_ >= kRestSeconds) OnBoxStopped();
 }
 
+engine::Vector3 BoxController::MeterPosition(const engine::Vector3& box, const engine::Camera* camera) const {
+  const engine::Vector3 over = box + distanceMeterOffset;
+  if (!camera) return over;
+  // The meter's plate is under two units tall: its top is a unit above its middle.
+  const engine::Vector3 up = camera->transform()->up();
+  const engine::Vector3 top = camera->WorldToViewportPoint(over + up);
+  if (top.z <= 0 || top.y <= kMeterTopBand - kMeterEase) return over;
+  const float t = engine::Mathf::Clamp01((top.y - (kMeterTopBand - kMeterEase)) / kMeterEase);
+  // Beside the box at its own depth, a part of the screen's width away, on the
+  // side with more room and never past the screen's edge.
+  // Its top stays under the band there too.
+  const engine::Vector3 at = camera->WorldToViewportPoint(box);
+  const float halfHeight = top.y - camera->WorldToViewportPoint(over).y;
+  const float side = at.x < 0.5f ? 1.0f : -1.0f;
+  const float x = engine::Mathf::Clamp(at.x + side * kMeterBeside, 0.3f, 0.7f);
+  const float y = std::min(at.y + 0.03f, kMeterTopBand - kMeterEase - halfHeight);
+  const engine::Vector3 beside = camera->ViewportToWorldPoint({x, y, at.z});
+  return over + (beside - over) * t;
+}
+
 void BoxController::AfterFrame() {
   if (!boxVisual) return;
-  const engine::Vector3 at = boxVisual->position() + distanceMeterOffset;
+  const engine::Vector3 at = MeterPosition(boxVisual->position(), engine::Camera::main());
   if (distanceMeter) distanceMeter->transform()->SetPosition(at);
   else if (distanceMeterText) distanceMeterText->transform()->SetPosition(at);
 }

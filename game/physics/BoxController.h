@@ -7,6 +7,7 @@
 #include "engine/sequence/Sequence.h"
 
 namespace engine {
+class Camera;
 class Collider;
 class Prefab;
 class Rigidbody;
@@ -35,6 +36,12 @@ class BoxController : public engine::Behaviour {
   // A box this far below the track has left the world: its throw ends where it
   // went over, rather than measuring its fall for ever.
   static constexpr float kLostBelowY = -20.0f;
+  // The HUD's level pill and distance bar fill the screen above this height
+  // (viewport); the meter leaves for the box's side over the last `kMeterEase`
+  // below it, and stands `kMeterBeside` of the screen's width from the box there.
+  static constexpr float kMeterTopBand = 0.74f;
+  static constexpr float kMeterEase = 0.06f;
+  static constexpr float kMeterBeside = 0.3f;
 
   engine::Ref<engine::Transform> boxPosition;  // parent under which the box is created
   engine::Ref<engine::SpriteRenderer> distanceMeter;
@@ -92,6 +99,10 @@ class BoxController : public engine::Behaviour {
   static std::string DistanceText(float distance, const std::string& unit, const std::string& word = "DISTANCE");
   // Remote `box_mass`, or the built-in 5 when it would make a static body.
   static float BoxMass();
+  // Where the distance meter stands for a box at `box` seen by `camera` (null:
+  // over the box): over it, or, as the spot over it nears the HUD's top band,
+  // beside it on the side of the screen with more room.
+  engine::Vector3 MeterPosition(const engine::Vector3& box, const engine::Camera* camera) const;
 
  protected:
   // The per-physics-step work of a released box: clamp, distance, stop test.

@@ -24,7 +24,7 @@ std::string KelvoraLocalizationText::Cased(const std::string& key, TextTransform
   const std::optional<std::string>* params[] = {&p1, &p2};
   for (int i = 0; i < 2; ++i) {
     if (!*params[i]) continue;
-    const std::string mark = "{" + std::to_string(i + 1) + "}";
+    const std::string mark = std::string("{").append(std::to_string(i + 1)).append("}");
     const std::string& value = **params[i];
     for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
       text.replace(at, mark.size(), value);

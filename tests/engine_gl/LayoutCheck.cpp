@@ -13,7 +13,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalker.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Objects.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture2D.h"
@@ -50,8 +53,10 @@ Rect Union(const Rect& a, const Rect& b) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 float Area(const Rect& r) { return std::max(0.0f, r.width) * std::max(0.0f, r.height); }
-// The middle of a glyph quad: where its letter's strokes are.
-Rect Core(const Rect& r) { return {r.x + r.width * 0.25f, r.y + r.height * 0.25f, r.width * 0.5f, r.height * 0.5f}; }
+// The middle of a glyph quad: where its letter's strokes are (`inset` of each side left out).
+Rect Core(const Rect& r, float inset = 0.25f) {
+  return {r.x + r.width * inset, r.y + r.height * inset, r.width * (1 - 2 * inset), r.height * (1 - 2 * inset)};
+}
 bool Outside(const Rect& inner, const Rect& outer) {
   return inner.xMin() < outer.xMin() - kEdgeTolerance || inner.yMin() < outer.yMin() - kEdgeTolerance ||
          inner.xMax() > outer.xMax() + kEdgeTolerance || inner.yMax() > outer.yMax() + kEdgeTolerance;
@@ -216,18 +221,52 @@ void LayoutCheck::Collect() {
     Collector c(*canvas, order, texts_, drawn_);
     engine::CanvasWalker::Walk(*canvas, c);
   }
+  CollectUiModels(order);
   // What lies behind a screen's backdrop is not meant to be read.
   const float screen = static_cast<float>(width_) * static_cast<float>(height_);
   int behind = -1;
   for (const DrawnItem& d : drawn_)
     if (d.alpha >= kBackdropAlpha && Area(d.rect) >= kBackdropShare * screen) behind = std::max(behind, d.order);
   std::erase_if(texts_, [&](const TextItem& t) { return t.order < behind || t.glyphs.empty(); });
+  // Lettering drawn in layers (a logo's depth and rim under its face): a text with
+  // the same words drawn over it makes it part of that text's outline.
+  for (size_t i = 0; i < texts_.size(); ++i)
+    for (size_t j = i + 1; j < texts_.size() && !texts_[i].layer; ++j)
+      texts_[i].layer = WithoutColours(texts_[i].words) == WithoutColours(texts_[j].words) &&
+                        Area(Intersect(texts_[i].ink, texts_[j].ink)) >= 0.5f * Area(texts_[i].ink);
+}
+
+bool InsideMask(const engine::Transform& t) {
+  for (const engine::Transform* p = t.parent(); p; p = p->parent())
+    if (p->gameObject()->GetComponent<engine::Mask>()) return true;
+  return false;
 }
 
 std::string PathOf(const engine::Transform& leaf) {
   std::string path = leaf.gameObject()->name;
   for (engine::Transform* t = leaf.parent(); t; t = t->parent()) path = t->gameObject()->name + "/" + path;
   return path;
+}
+
+void LayoutCheck::CollectUiModels(int& order) {
+  // Models on the UI layer of a camera canvas outside any mask are drawn by the
+  // icon camera after the canvas: over every text of it.
+  for (engine::Renderer* r : engine::FindObjectsOfType<engine::Renderer>()) {
+    if (!r->enabled() || !r->gameObject()->activeInHierarchy() || r->gameObject()->layer() != engine::Layers::UI) continue;
+    auto* canvas = r->gameObject()->GetComponentInParent<engine::Canvas>();
+    canvas = canvas ? canvas->rootCanvas() : nullptr;
+    if (!canvas || !canvas->eventCamera() || InsideMask(*r->transform())) continue;
+    const engine::Bounds b = r->bounds();
+    Rect rect;
+    for (int i = 0; i < 8; ++i) {
+      engine::Vector3 c(i & 1 ? b.max().x : b.min().x, i & 2 ? b.max().y : b.min().y, i & 4 ? b.max().z : b.min().z);
+      engine::Vector3 p = canvas->WorldToScreen(c);
+      rect = Union(rect, Rect{p.x, p.y, 0.001f, 0.001f});
+    }
+    // A model's box is wider than the model: its middle is what covers.
+    const Rect middle = Core(rect, 0.15f);
+    drawn_.push_back({PathOf(*r->transform()) + " (model)", order++, middle, 1, {middle}});
+  }
 }
 
 void LayoutCheck::CollectWorldTexts(int& order) {
@@ -263,6 +302,7 @@ void LayoutCheck::CollectWorldText(engine::TextMesh& m, int& order) {
 void LayoutCheck::Paint(engine::Color (*face)(const engine::Color& own, const engine::Color& shadow)) {
   for (size_t i = 0; i < texts_.size(); ++i) {
     TextItem& t = texts_[i];
+    if (t.layer) continue;  // stays as drawn: what the text on it stands on
     const std::string words = WithoutColours(saved_[i].words);
     if (t.text) {
       t.text->color = face(saved_[i].color, t.text->shadowColor);
@@ -323,6 +363,7 @@ void LayoutCheck::Check(const std::string& screen, std::vector<Finding>& out) {
   coverageWhite_ = std::move(white);
   coverageBlack_ = std::move(black);
   for (const TextItem& t : texts_) {
+    if (t.layer) continue;
     CheckInside(screen, t, out);
     CheckCovered(screen, t, out);
     CheckContrast(screen, t, out);
@@ -331,8 +372,6 @@ void LayoutCheck::Check(const std::string& screen, std::vector<Finding>& out) {
       if (!fault.empty()) out.push_back({screen, t.path, "localised", fault});
     }
   }
-  // Leave the frame as it was for whatever steps next.
-  Render(frameA_);
 }
 
 void LayoutCheck::CheckInside(const std::string& screen, const TextItem& t, std::vector<Finding>& out) const {
@@ -372,15 +411,15 @@ void LayoutCheck::CheckCovered(const std::string& screen, const TextItem& t, std
   // Two texts overlap where the middles of their letters meet.
   auto touches = [&](const Rect& r) {
     for (const Rect& g : t.glyphs) {
-      const Rect core = Core(g);
+      const Rect core = Core(g, 0.15f);
       if (Area(Intersect(core, r)) >= 0.2f * std::min(Area(core), Area(r)) && Area(core) > 0) return true;
     }
     return false;
   };
   for (const TextItem& other : texts_) {
-    if (other.order <= t.order || Area(Intersect(other.ink, t.ink)) <= 0) continue;
+    if (other.layer || other.order <= t.order || Area(Intersect(other.ink, t.ink)) <= 0) continue;
     for (const Rect& g : other.glyphs)
-      if (touches(Core(g))) {
+      if (touches(Core(g, 0.15f))) {
         out.push_back({screen, t.path, "no overlap",
                        "\"" + t.words + "\" overlaps \"" + other.words + "\" (" + other.path + ")"});
         return;

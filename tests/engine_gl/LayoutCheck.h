@@ -39,6 +39,7 @@ class LayoutCheck {
     engine::Rect ink;  // the union of the glyphs
     std::vector<Clip> clips;
     bool hasShadow = false;
+    bool layer = false;  // a layer under a text of the same words (its outline)
   };
   // Anything else drawn: an image, or a 3D model inside the UI; clipped already.
   // `rect` is all of it, `solid` its parts that are not see-through (a frame's
@@ -77,6 +78,7 @@ class LayoutCheck {
  private:
   void Collect();
   void CollectWorldTexts(int& order);
+  void CollectUiModels(int& order);
   void CollectWorldText(engine::TextMesh& m, int& order);
   // Recolours every text (coloured words lose their own colour): `face` gives the
   // letters' colour from a text's own; `restore` puts everything back.

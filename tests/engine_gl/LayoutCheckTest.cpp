@@ -1,12 +1,14 @@
 // Every screen and popup, opened as a player reaches it, at a small and a large
-// phone size and in English and German (the language with the longest texts),
-// drawn offscreen: each visible text must lie inside the screen and its masks,
-// stay uncovered and clear of other texts, and stand out from what it is drawn on.
+// phone size and in English, German (long texts, the longest words) and French
+// (the most letters), drawn offscreen: each visible text must lie inside the
+// screen and its masks, stay uncovered and clear of other texts, stand out from
+// what it is drawn on, and outside English read in the player's language.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "engine/render/RenderService.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameManager.h"
+#include "game/core/ItemTypes.h"
 #include "game/core/SaveData.h"
 #include "game/core/SceneRefs.h"
 #include "game/ui/framework/UIController.h"
@@ -25,6 +28,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/content/bot/AutoPlay.h"
+#include "game/core/CameraController.h"
 #include "game/core/GameEvents.h"
 #include "game/core/GameResources.h"
 #include "game/core/LevelController.h"
@@ -106,7 +110,8 @@ UISpawnShop* Shop(Session& s) { return s.ui()->GetPanel<UISpawnShop>(PanelType::
 void BuildMode(Session& s) {
   StopShort(s, 31);
   s.h.StepUntil([&] { return Shop(s)->selectedCell && !Shop(s)->isPlacing; }, 900);
-  s.Seconds(0.5);
+  s.h.StepUntil([] { return !CameraController::Instance()->IsCameraBlending(); }, 600);
+  s.Seconds(0.3);
 }
 
 // A panel opened as its screen manager opens it, after `seconds`.
@@ -145,8 +150,15 @@ const std::vector<Screen>& Screens() {
        }},
       {"throw's end",
        [](Session& s) {
-         StopShort(s, 31);
-         s.Seconds(1.2);
+         AutoPlay bot(1, [](const std::string&) {});
+         // The box has landed and slows to a stop: the meter shows the distance, build mode is yet to come.
+         s.h.StepUntil([&] {
+           bot.Tick();
+           LevelController* level = SceneRefs::levelController().get();
+           BoxController* launcher = level ? level->BoxController() : nullptr;
+           return launcher && launcher->IsDetached() && level->currentDistanceThrown > 8 &&
+                  engine::Magnitude(launcher->GetBoxRigidbody()->velocity()) < 1.5f;
+         }, 3000);
        }},
       {"build mode, opening",
        [](Session& s) {
@@ -199,6 +211,12 @@ const std::vector<Screen>& Screens() {
          s.Seconds(0.4);
        }},
       {"gun inventory", Panel(PanelType::WeaponSelection, 1)},
+      {"gun inventory after a purchase",
+       [](Session& s) {
+         s.save().unlocks.UnlockGun(GunType::KAR98, true);  // bought in the shop: current, not in the loadout
+         s.ui()->Show(PanelType::WeaponSelection);
+         s.Seconds(1);
+       }},
       {"customisation, boxes", [](Session& s) { CustomizeTab(s, 0); }},
       {"customisation, characters", [](Session& s) { CustomizeTab(s, 1); }},
       {"reward",
@@ -209,7 +227,7 @@ const std::vector<Screen>& Screens() {
          GameManager::lastThrowDistance() = level->currentDistanceThrown;
          s.ui()->GetPanel<UIHighscore>(PanelType::Highscore)->SetLevel(4);
          s.ui()->Show(PanelType::Highscore);
-         s.Seconds(3);
+         s.Seconds(4.5);  // the count-up, then the late decline has faded in
        }},
       {"world completed", Panel(PanelType::WorldCompleted, 2)},
       {"skin reward",
@@ -217,7 +235,7 @@ const std::vector<Screen>& Screens() {
          s.save().unlocks.skin_unlock_progress = 90;
          StopShort(s, 31);
          s.h.StepUntil([&] { return s.ui()->GetPanel<UISkinUnlocked>(PanelType::SkinUnlocked)->gameObject()->activeSelf(); }, 900);
-         s.Seconds(2);
+         s.Seconds(4);
        }},
       {"slot prize",
        [](Session& s) {
@@ -246,6 +264,7 @@ struct Variant {
   int width, height;
   const char* language;
 };
+void PrintTo(const Variant& v, std::ostream* os) { *os << v.width << "x" << v.height << " " << v.language; }
 
 std::string FileName(std::string s) {
   for (char& c : s)
@@ -253,36 +272,53 @@ std::string FileName(std::string s) {
   return s;
 }
 
-TEST(LayoutCheck, DISABLED_EveryTextOfEveryScreenCanBeRead) {
-  const Variant variants[] = {{540, 960, "English"}, {1080, 1920, "English"}, {540, 960, "German"}, {1080, 1920, "German"}};
+// Each phone size and language runs as a case of its own, so they run side by side.
+class LayoutCheckTest : public ::testing::TestWithParam<Variant> {};
+
+TEST_P(LayoutCheckTest, EveryTextOfEveryScreenCanBeRead) {
+  const Variant& v = GetParam();
   // LAYOUT_CHECK_DUMP=<folder> writes each checked frame there, to look at.
   const char* dump = std::getenv("LAYOUT_CHECK_DUMP");
   std::vector<testing_support::LayoutCheck::Finding> findings;
-  for (const Variant& v : variants) {
-    Session s(v.width, v.height, v.language);
-    if (!s.hasGl()) GTEST_SKIP() << "no GL context";
+  Session s(v.width, v.height, v.language);
+  if (!s.hasGl()) GTEST_SKIP() << "no GL context";
+  testing_support::LayoutCheck check(s.renderer());
+  check.checkLocalisation = std::string(v.language) != "English";
+  // The loading screen, as the game starts.
+  s.h.Step(20);
+  check.Check(std::string("loading ") + std::to_string(v.width) + "x" + std::to_string(v.height) + " " + v.language,
+              findings);
+  s.renderer().SetCollecting(false);
+  ASSERT_TRUE(s.Reload());
+  for (const Screen& screen : Screens()) {
+    Seasoned(s);
+    ASSERT_TRUE(s.Reload()) << screen.name;
+    screen.open(s);
+    const std::string name = std::string(screen.name) + " " + std::to_string(v.width) + "x" +
+                             std::to_string(v.height) + " " + v.language;
+    // One drawn frame first: what skips its work while nothing draws catches up.
+    s.renderer().SetCollecting(true);
+    s.h.Step();
+    check.worldTexts.clear();
+    if (LevelController* level = SceneRefs::levelController().get())
+      if (BoxController* launcher = level->BoxController()) check.worldTexts.push_back(launcher->distanceMeterText.get());
+    check.Check(name, findings);
     s.renderer().SetCollecting(false);
-    ASSERT_TRUE(s.Reload());
-    testing_support::LayoutCheck check(s.renderer());
-    check.checkLocalisation = std::string(v.language) != "English";
-    for (const Screen& screen : Screens()) {
-      Seasoned(s);
-      ASSERT_TRUE(s.Reload()) << screen.name;
-      screen.open(s);
-      const std::string name = std::string(screen.name) + " " + std::to_string(v.width) + "x" +
-                               std::to_string(v.height) + " " + v.language;
-      s.renderer().SetCollecting(true);
-      check.worldTexts.clear();
-      if (LevelController* level = SceneRefs::levelController().get())
-        if (BoxController* launcher = level->BoxController()) check.worldTexts.push_back(launcher->distanceMeterText.get());
-      check.Check(name, findings);
-      s.renderer().SetCollecting(false);
-      if (dump)
-        engine::ImageFile::WritePng(std::filesystem::path(dump) / (FileName(name) + ".png"), check.width(),
-                                    check.height(), check.frame().data());
-    }
+    if (dump)
+      engine::ImageFile::WritePng(std::filesystem::path(dump) / (FileName(name) + ".png"), check.width(),
+                                  check.height(), check.frame().data());
   }
   for (const auto& f : findings) ADD_FAILURE() << f.screen << " | " << f.path << " | " << f.rule << " | " << f.detail;
 }
+
+// German: among the longest texts of the shipped table, with the longest single
+// words (which cannot wrap); French (as Spanish): the most letters in all.
+INSTANTIATE_TEST_SUITE_P(Phones, LayoutCheckTest,
+                         ::testing::Values(Variant{540, 960, "English"}, Variant{1080, 1920, "English"},
+                                           Variant{540, 960, "German"}, Variant{1080, 1920, "German"},
+                                           Variant{540, 960, "French"}),
+                         [](const ::testing::TestParamInfo<Variant>& info) {
+                           return std::string(info.param.language) + std::to_string(info.param.width);
+                         });
 
 }  // namespace

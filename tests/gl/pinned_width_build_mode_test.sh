@@ -14,15 +14,17 @@ fail() { echo "pinned width: $*" >&2; exit 1; }
 
 export MESA_SHADER_CACHE_DIR=$work/shader-cache XDG_CONFIG_HOME=$work/config SDL_AUDIODRIVER=dummy
 unset MESA_SHADER_CACHE_DISABLE
-# Seed 1's first throw ends near frame 1190; the shop's obstacle previews draw from frame 1196.
 play() {
-  mkdir -p "$work/$1"
-  env "$2" "$game" --screenshot "$work/$1.png" --autoplay --throws 5 --frames 1196 --seed 1 --mute \
-    --data-dir "$work/$1" >"$work/$1.log" 2>&1
+  local name=$1 width=$2
+  shift 2
+  mkdir -p "$work/$name"
+  env "$width" "$game" --screenshot "$work/$name.png" --seed 1 --mute --data-dir "$work/$name" "$@" \
+    >"$work/$name.log" 2>&1
 }
 
-play native --unset=LP_NATIVE_VECTOR_WIDTH || fail "the run at the machine's width failed: $(tail -3 "$work/native.log")"
-play pinned LP_NATIVE_VECTOR_WIDTH=128 || fail "the pinned-width run failed: $(tail -3 "$work/pinned.log")"
-grep -q "^throw 1 world 1 level 1 " "$work/pinned.log" || fail "the first throw never ended: $(tail -3 "$work/pinned.log")"
-grep -q "^ran 1196 frames" "$work/pinned.log" || fail "the run stopped early: $(tail -3 "$work/pinned.log")"
-[ -s "$work/pinned.png" ] || fail "no screenshot"
+# Build mode opens between the first throw and the second.
+play native --unset=LP_NATIVE_VECTOR_WIDTH --autoplay --throws 2 --frames 20000 ||
+  fail "the run at the machine's width failed: $(tail -3 "$work/native.log")"
+play pinned LP_NATIVE_VECTOR_WIDTH=128 --autoplay --throws 2 --frames 20000 ||
+  fail "the pinned-width run failed: $(tail -3 "$work/pinned.log")"
+grep -q "^autoplay done 2 throws" "$work/pinned.log" || fail "the second throw never ended: $(tail -3 "$work/pinned.log")"

@@ -87,6 +87,8 @@ bool Matches(const std::string& p, size_t j, const std::string& s, size_t i, con
 std::optional<std::string> KeyOfLine(const std::string& line, const Templates& t) {
   for (const auto& [key, form] : t.forms)
     if (Matches(form, 0, line, 0, t)) return key;
+  // A caption's colon ("DISTANCE:") is the label's, not the table's.
+  if (line.size() > 1 && line.back() == ':') return KeyOfLine(line.substr(0, line.size() - 1), t);
   return std::nullopt;
 }
 
@@ -100,14 +102,15 @@ std::vector<std::string> KeysOf(const std::string& shown, LocalizationLanguage l
     size_t end = plain.find('\n', start);
     if (end == std::string::npos) end = plain.size();
     const std::string line = Trim(plain.substr(start, end - start));
-    if (!line.empty()) {
+    // A line of figures alone (the meter's "12.3ft" under its word) needs no text of the table.
+    if (!line.empty() && LocalisedWords::HasWords(line)) {
       auto key = KeyOfLine(line, t);
       if (!key) return {};
       keys.push_back(*key);
     }
     start = end + 1;
   }
-  if (keys.size() < 2) return {};  // one line was tried whole above
+  if (keys.empty()) return {};  // the whole was tried above
   return keys;
 }
 

@@ -26,13 +26,13 @@ namespace {
 constexpr float kGizmoLinePixels = 2;
 constexpr int kGizmoSortOrder = 1 << 20;
 
-// Whether a player can see the window: SDL falls back on its offscreen and dummy
-// drivers when no display answers, unless those were asked for by name.
 bool DriverChosen() {
   const char* chosen = std::getenv("SDL_VIDEODRIVER");
   return chosen && *chosen;
 }
 
+// Whether a player can see the window: SDL falls back on its offscreen and dummy
+// drivers when no display answers, unless those were asked for by name.
 bool Shown() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver) return false;

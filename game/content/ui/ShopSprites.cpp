@@ -178,7 +178,7 @@ void RegisterShopSprites() {
     CellBackground(std::string("cell_") + r.name + "_active", r.color, true);
   }
   BuyPill("buy_pill", Color::Hex(0x3DCB5C));
-  BuyPill("buy_pill_off", Color::Hex(0xA9B4C6));
+  BuyPill("buy_pill_off", Color::Hex(0x77839A));
   Portraits();
   const Slingshot slingshots[5] = {
       {"icon_slingshot_default", Color::Hex(0xC98B4F), Color::Hex(0xE63946), 11, false},

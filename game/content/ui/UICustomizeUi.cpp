@@ -66,7 +66,8 @@ float PreviewDepth() {
 }
 
 constexpr Vector2 kCardSize{1040, 1240};
-constexpr float kCellWidth = 232, kCellHeight = 240;
+// Three rows of cells fit between the tabs and the banner strip at the foot of the screen.
+constexpr float kCellWidth = 232, kCellHeight = 204;
 constexpr float kRopeLength = 430;
 
 const char* kTabNames[3] = {"BOXES", "CHARACTERS", "SLINGSHOTS"};
@@ -119,7 +120,7 @@ void CellButtons(RectTransform* root, UICell* cell) {
   buyButton->targetGraphic = face;
   buy->gameObject()->AddComponent<ButtonScale>()->useCutomScale = true;
   UiStyle::Label(UiStyle::Fill("Price", buy, {8, 8}, {-8, 2}), "0", UiStyle::kSmallSize + 4, UiStyle::Paper(),
-                 UiStyle::TitleFont());
+                 UiStyle::TitleFont(), true);
   buy->gameObject()->SetActive(false);
   cell->buyButton = buyButton;
   cell->_defaultBuyButtonSprite = engine::Sprites::Find("buy_pill");
@@ -135,9 +136,11 @@ void CellButtons(RectTransform* root, UICell* cell) {
 
 // Where a skin cell's box stands: tipped towards the camera, so the boxes show their tops as well.
 RectTransform* CellStand(RectTransform* cell, const char* name) {
-  RectTransform* stand = UiStyle::Node(name, cell, {0.5f, 0.5f}, {0, 46}, {0, 0});
+  RectTransform* stand = UiStyle::Node(name, cell, {0.5f, 0.5f}, {0, 44}, {0, 0});
   stand->gameObject()->SetLayer(engine::Layers::UI);
   stand->SetLocalEulerAngles({-20, 0, 0});
+  // The models keep inside their cell, clear of the prices of the row above.
+  stand->SetLocalScale(Vector3(0.62f));
   stand->SetLocalPosition(stand->localPosition() + Vector3(0, 0, -200));
   return stand;
 }
@@ -241,7 +244,7 @@ engine::GridLayoutGroup* BuildGrid(RectTransform* card, const char* name) {
   RectTransform* rect = UiStyle::Node(name, card, {0.5f, 1}, {0, -268}, {1000, 780}, {0.5f, 1});
   auto* grid = rect->gameObject()->AddComponent<engine::GridLayoutGroup>();
   grid->cellSize = {kCellWidth, kCellHeight};
-  grid->spacing = {12, 16};
+  grid->spacing = {12, 10};
   grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
   grid->constraintCount = 4;
   grid->childAlignment = engine::TextAnchor::UpperCenter;

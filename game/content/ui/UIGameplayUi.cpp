@@ -124,12 +124,16 @@ void BuildDistanceBar(RectTransform* hud, UIGameplay* gameplay) {
 }
 
 void BuildLevelLabel(RectTransform* hud, UIGameplay* gameplay) {
+  // A dark pill: white letters and the bonus level's yellow line both read on it,
+  // and two lines shrink to fit it.
   RectTransform* level = UiStyle::Node("Level", hud, {0.5f, 1}, {0, -270}, {520, 130});
-  UiStyle::Picture(level, UiStyle::kPill, UiStyle::Darker(UiStyle::SkyDeep(), 0.1f));
+  UiStyle::Picture(level, UiStyle::kPill, UiStyle::Darker(UiStyle::Ink(), 0.35f));
   RectTransform* face = UiStyle::Fill("Face", level, {0, UiStyle::kLip}, {0, 0});
-  UiStyle::Picture(face, UiStyle::kPill, UiStyle::Paper());
-  gameplay->level = localized_labels::Fitted(
-      UiStyle::Label(UiStyle::Fill("Text", face, {0, 0}, {0, 4}), "", UiStyle::kHeadingSize, UiStyle::Ink()), "");
+  UiStyle::Picture(face, UiStyle::kPill, UiStyle::Ink());
+  engine::Text* text = localized_labels::Fitted(
+      UiStyle::Label(UiStyle::Fill("Text", face, {40, 6}, {-40, -2}), "", UiStyle::kHeadingSize, UiStyle::Paper()), "");
+  text->lineSpacing = 0.9f;
+  gameplay->level = text;
 }
 
 void BuildMenu(RectTransform* hud, UIGameplay* gameplay) {
@@ -158,10 +162,12 @@ RectTransform* SideButton(RectTransform* hud, const char* name, const char* icon
                           Style style, float y) {
   engine::Button* b = UiStyle::RoundButton(hud, name, icon, style, {1, 0.5f}, {-110, y}, 140);
   auto* rect = static_cast<RectTransform*>(b->transform());
-  engine::Text* label = UiStyle::Label(UiStyle::Node("Caption", rect, {0.5f, 0}, {0, -18}, {200, 50}), caption,
-                                       UiStyle::kSmallSize, UiStyle::Paper(), UiStyle::TitleFont(), true);
-  // These captions stand on the world, not on a panel: over the white start
-  // gate or snow a faint shadow leaves white letters unreadable.
+  // These captions stand on the world: over the white start gate, snow or a pale
+  // sky white letters need a dark pill of their own as well as a deep shadow.
+  RectTransform* pill = UiStyle::Node("Caption", rect, {0.5f, 0}, {0, -18}, {190, 52});
+  UiStyle::Picture(pill, UiStyle::kPill, engine::Color(0.04f, 0.12f, 0.3f, 0.6f));
+  engine::Text* label = UiStyle::Label(UiStyle::Fill("Text", pill, {8, 0}, {-8, 3}), caption, UiStyle::kSmallSize,
+                                       UiStyle::Paper(), UiStyle::TitleFont(), true);
   label->shadowColor = engine::Color(0.05f, 0.1f, 0.25f, 0.85f);
   localized_labels::Localize(label, key);
   rect->gameObject()->SetActive(false);
@@ -235,7 +241,8 @@ void BuildAdOffers(RectTransform* hud, UIGameplay* gameplay) {
   UiStyle::Picture(ad, UiStyle::kPill, UiStyle::Darker(UiStyle::Orange(), 0.15f));
   UiStyle::Picture(UiStyle::Node("Mark", ad, {0, 0.5f}, {34, 0}, {40, 40}), "icon_smart_display", UiStyle::Paper());
   gameplay->trialWeaponName = localized_labels::Fitted(
-      UiStyle::Label(UiStyle::Fill("Name", ad, {60, 0}, {-10, 3}), "", 30, UiStyle::Paper(), UiStyle::TitleFont()), "");
+      UiStyle::Label(UiStyle::Fill("Name", ad, {60, 0}, {-10, 3}), "", 30, UiStyle::Paper(), UiStyle::TitleFont(), true),
+      "");
   // The offered gun's own picture replaces this one when the offer is made.
   content::RegisterGunSprites();
   UiStyle::Picture(UiStyle::Node("Gun", trial, {0.5f, 0.5f}, {0, 22}, {220, 110}), "icon_gun_ump", Color::White());

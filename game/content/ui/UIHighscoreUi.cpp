@@ -18,6 +18,8 @@ namespace {
 using engine::Color;
 using engine::RectTransform;
 using Style = UiStyle::ButtonStyle;
+// Deep enough to read on the pale well, warm enough to say coins.
+const Color kAmber = Color::Hex(0xA65A00);
 
 template <class F>
 void OnClick(engine::Button* button, const char* method, UIHighscore* panel, F action) {
@@ -64,7 +66,7 @@ void BuildReward(UIHighscore* panel, RectTransform* card) {
   screen_motion::Sparkles(static_cast<RectTransform*>(panel->rewardIcon->transform()->parent()), 100, 70);
   panel->rewardValueText =
       UiStyle::Label(UiStyle::Node("Value", well, {0.5f, 0.5f}, {70, 4}, {320, 150}), "+10", UiStyle::kTitleSize * 1.2f,
-                     Color::Hex(0xE08A00), UiStyle::TitleFont());
+                     kAmber, UiStyle::TitleFont());
 
   RectTransform* banner = UiStyle::Node("MultiplierBanner", well, {1, 1}, {-10, 10}, {220, 110});
   // Dark, so the text in its tile's bright colour reads on it.

@@ -26,7 +26,7 @@ void SwitchLooks(RectTransform* row) {
   RectTransform* track = UiStyle::Node("Switch", row, {1, 0.5f}, {-120, 0}, {180, 96});
   for (int on = 1; on >= 0; --on) {
     RectTransform* look = UiStyle::Fill(on ? "On" : "Off", track);
-    const Color face = on ? UiStyle::Green() : Color::Hex(0xB7C1D3);
+    const Color face = on ? UiStyle::Darker(UiStyle::Green(), 0.2f) : Color::Hex(0x8E9AAF);
     UiStyle::Picture(look, UiStyle::kPill, UiStyle::Darker(face, 0.15f));
     UiStyle::Picture(UiStyle::Fill("Track", look, {0, 6}, {0, 0}), UiStyle::kPill, face);
     RectTransform* knob = UiStyle::Node("Knob", look, {on ? 1.0f : 0.0f, 0.5f}, {on ? -46.0f : 46.0f, 3}, {76, 76});
@@ -34,7 +34,7 @@ void SwitchLooks(RectTransform* row) {
     localized_labels::Localize(
         UiStyle::Label(UiStyle::Fill("Text", look, on ? engine::Vector2(18, 0) : engine::Vector2(84, 0),
                                      on ? engine::Vector2(-84, 3) : engine::Vector2(-18, 3)),
-                       on ? "ON" : "OFF", UiStyle::kSmallSize - 6, UiStyle::Paper(), UiStyle::TitleFont()),
+                       on ? "ON" : "OFF", UiStyle::kSmallSize - 6, UiStyle::Paper(), UiStyle::TitleFont(), true),
         on ? "on" : "off");
   }
 }

@@ -104,7 +104,7 @@ void BuildButtons(UISkinUnlocked* panel, RectTransform* root) {
   panel->watchAdBtn = ad;
 
   RectTransform* noThanks = UiStyle::Node("NoThanksButton", root, {0.5f, 0}, {0, 300}, {420, 100});
-  localized_labels::Localize(UiStyle::Label(noThanks, "NO THANKS", UiStyle::kBodySize, Color(1, 1, 1, 0.85f), UiStyle::TitleFont(), true),
+  localized_labels::Localize(UiStyle::Label(noThanks, "NO THANKS", UiStyle::kBodySize, UiStyle::Paper(), UiStyle::TitleFont(), true),
                              "no_thanks");
   UiStyle::Fill("Hit", noThanks)->gameObject()->AddComponent<EmptyUIRect>();
   auto* noThanksButton = noThanks->gameObject()->AddComponent<engine::Button>();

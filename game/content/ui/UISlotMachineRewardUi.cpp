@@ -58,10 +58,11 @@ void BuildTitle(UISlotMachineReward* panel, RectTransform* root) {
   panel->titleRibbon = ribbon;
   RectTransform* unlocked = UiStyle::Node("Unlocked", root, {0.5f, 1}, {0, -460}, {700, 110});
   panel->unlockedText = localized_labels::Fitted(
-      UiStyle::Label(unlocked, "", UiStyle::kTitleSize, UiStyle::Paper(), UiStyle::TitleFont()),
+      UiStyle::Label(unlocked, "", UiStyle::kTitleSize, UiStyle::Paper(), UiStyle::TitleFont(), true),
       KelvoraLocalizationText::Upper("unlocked"));
   RectTransform* rarity = UiStyle::Node("Rarity", root, {0.5f, 1}, {0, -560}, {500, 90});
-  panel->rarityText = localized_labels::Fitted(UiStyle::Label(rarity, "", UiStyle::kHeadingSize, UiStyle::Paper()), "");
+  panel->rarityText = localized_labels::Fitted(
+      UiStyle::Label(rarity, "", UiStyle::kHeadingSize, UiStyle::Paper(), UiStyle::TitleFont(), true), "");
   screen_motion::ScaleIn(unlocked, 0.5f);
   screen_motion::ScaleIn(rarity, 0.65f);
 }
@@ -142,8 +143,9 @@ UISlotMachineReward* BuildSlotMachineRewardUi(engine::Transform* canvas) {
   panel->backgroundImage = UiStyle::Picture(UiStyle::Fill("Background", root), nullptr, Color(1, 1, 1, 0.94f));
   panel->backgroundImage->sprite = gradient("slot_bg_coins", 0xFFD86B, 0xFF8A2A);
   panel->backgroundImage->type = engine::Image::Type::Simple;  // edge to edge
-  BuildTitle(panel, root);
+  // The preview's glow and rays first, so the titles stand over them.
   BuildPreview(panel, root);
+  BuildTitle(panel, root);
   BuildButtons(panel, root);
   root->gameObject()->SetActive(false);
   return panel;

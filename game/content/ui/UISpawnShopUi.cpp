@@ -37,6 +37,8 @@ constexpr const char* kCellPrefab = "UISpawnCell";
 constexpr const char* kPlaceEffectPrefab = "SpawnPlaceEffect";
 constexpr Vector2 kCellSize{300, 380};
 constexpr Vector2 kSheetSize{1040, 820};
+// The build button stands left of the middle, the ad build button as far right.
+constexpr float kBuildButtonX = -255;
 
 // The obstacle icons the resources name, drawn from the icon font.
 void RegisterObstacleIcons() {
@@ -127,7 +129,7 @@ void BuildSkinBar(UISpawnShop* shop, RectTransform* root) {
   progress->slicedProgress = UiStyle::ProgressBar(bar, "Bar", {0, 0.5f}, {440, -26}, {520, 54}, UiStyle::Paper(),
                                                   UiStyle::Purple());
   progress->percentage = UiStyle::Label(UiStyle::Node("Percent", bar, {1, 0.5f}, {-74, 0}, {130, 80}), "0%",
-                                        UiStyle::kBodySize, UiStyle::Paper(), UiStyle::TitleFont());
+                                        UiStyle::kBodySize, UiStyle::Paper(), UiStyle::TitleFont(), true);
   shop->unlockProgress = progress;
 }
 
@@ -136,7 +138,7 @@ void BuildAdHammers(UISpawnShop* shop, RectTransform* root) {
   RectTransform* ready = static_cast<RectTransform*>(ad->_watchAd->transform());
   UiStyle::Picture(UiStyle::Node("Hammer", ready, {1, 0.5f}, {-70, 2}, {96, 96}), "hammer", Color::White());
   shop->rewardHammerAmount = UiStyle::Label(UiStyle::Node("Amount", ready, {0.5f, 0.5f}, {10, 4}, {160, 100}), "+10",
-                                            UiStyle::kButtonSize, UiStyle::Paper());
+                                            UiStyle::kButtonSize, UiStyle::Paper(), UiStyle::TitleFont(), true);
   ad->gameObject()->SetActive(false);
   shop->adRewardButton = ad;
 }
@@ -156,7 +158,7 @@ void BuildCellsRow(UISpawnShop* shop, RectTransform* sheet) {
 }
 
 void BuildBuildButton(UISpawnShop* shop, RectTransform* sheet) {
-  engine::Button* build = UiStyle::MakeButton(sheet, "BuildButton", "", Style::Primary, {0.5f, 0}, {-255, 125},
+  engine::Button* build = UiStyle::MakeButton(sheet, "BuildButton", "", Style::Primary, {0.5f, 0}, {kBuildButtonX, 125},
                                               {450, UiStyle::kButtonHeight});
   RectTransform* face = static_cast<RectTransform*>(build->transform()->Find("Face"));
   UiStyle::Picture(UiStyle::Node("Hammer", face, {0, 0.5f}, {84, 2}, {100, 100}), "hammer", Color::White());
@@ -165,7 +167,6 @@ void BuildBuildButton(UISpawnShop* shop, RectTransform* sheet) {
                              "build");
   auto* interaction = build->gameObject()->AddComponent<ButtonInteraction>();
   interaction->normalSprite = interaction->inactiveSprite = engine::Sprites::Find(UiStyle::kPill);
-  interaction->floatingOffset = {0, 120};
   engine::Ref<UISpawnShop> ref = shop;
   build->onClick->AddPersistentListener("BuyAndPlace", [ref] {
     if (ref) ref->BuyAndPlace();
@@ -174,11 +175,11 @@ void BuildBuildButton(UISpawnShop* shop, RectTransform* sheet) {
 }
 
 void BuildAdBuildButton(UISpawnShop* shop, RectTransform* sheet) {
-  WatchAdButton* ad =
-      UiStyle::AdButton(sheet, "AdBuildButton", "", {0.5f, 0}, {255, 125}, {450, UiStyle::kButtonHeight});
+  WatchAdButton* ad = UiStyle::AdButton(sheet, "AdBuildButton", "", {0.5f, 0}, {-kBuildButtonX, 125},
+                                        {450, UiStyle::kButtonHeight});
   shop->xWatchAdText = localized_labels::Fitted(
       UiStyle::Label(UiStyle::Fill("Build", ad->_watchAd.get()->transform(), {130, 0}, {-24, 4}), "",
-                     UiStyle::kButtonSize, UiStyle::Paper()),
+                     UiStyle::kButtonSize, UiStyle::Paper(), UiStyle::TitleFont(), true),
       "");
   auto* interaction = ad->gameObject()->AddComponent<ButtonInteraction>();
   interaction->normalSprite = interaction->inactiveSprite = engine::Sprites::Find(UiStyle::kPill);

@@ -29,7 +29,7 @@ void BuildAdOffer(RectTransform* panel, UIWeaponShop* shop) {
   auto* ready = static_cast<RectTransform*>(ad->_watchAd->transform());
   RectTransform* reward = UiStyle::Node("RewardAmount", ready, {0.5f, 0.5f}, {60, 2}, {300, 120});
   UiStyle::Picture(UiStyle::Node("Coin", reward, {0, 0.5f}, {-10, 0}, {90, 90}), "coin", Color::White());
-  shop->rewardAmount = UiStyle::Label(reward, "+200", UiStyle::kButtonSize, UiStyle::Paper(), UiStyle::TitleFont());
+  shop->rewardAmount = UiStyle::Label(reward, "+200", UiStyle::kButtonSize, UiStyle::Paper(), UiStyle::TitleFont(), true);
   shop->adButton = ad;
 }
 

@@ -72,12 +72,12 @@ void BuildUnlock(UIWorldCompleted* panel, RectTransform* card) {
   panel->unlockIcon =
       UiStyle::Picture(UiStyle::Node("UnlockIcon", plate, {0.5f, 0.5f}, {0, 0}, {110, 110}), nullptr, UiStyle::Paper());
   RectTransform* textBg = UiStyle::Node("UnlockTextBg", unlock, {1, 0.5f}, {-24, 0}, {520, 110}, {1, 0.5f});
-  UiStyle::Picture(textBg, UiStyle::kPill, UiStyle::Green());
+  UiStyle::Picture(textBg, UiStyle::kPill, UiStyle::Darker(UiStyle::Green(), 0.25f));
   panel->unlockTextBg = textBg->gameObject()->AddComponent<engine::CanvasGroup>();
   // Wrapped: "… UNLOCKED" with a long obstacle name takes two lines in most languages.
   panel->unlockName =
       localized_labels::Fitted(UiStyle::Label(UiStyle::Fill("Text", textBg, {20, 0}, {-20, 4}), "", UiStyle::kSmallSize,
-                                              UiStyle::Paper(), UiStyle::TitleFont()),
+                                              UiStyle::Paper(), UiStyle::TitleFont(), true),
                                "");
   panel->unlockName->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
   panel->comingSoon = engine::Sprites::Find("icon_hourglass_top");
@@ -103,7 +103,7 @@ void BuildTransfer(UIWorldCompleted* panel, RectTransform* card) {
     UiStyle::Picture(icon, s.sprite, Color::White());
     *s.rect = icon;
     *s.value = UiStyle::Label(UiStyle::Node("Value", pill, {1, 0.5f}, {-30, 2}, {150, 110}, {1, 0.5f}), "x0",
-                              UiStyle::kHeadingSize, Color::Hex(0xE08A00), UiStyle::TitleFont(), false,
+                              UiStyle::kHeadingSize, Color::Hex(0xA65A00), UiStyle::TitleFont(), false,
                               engine::TextAnchor::MiddleRight);
   }
   RectTransform* arrow = UiStyle::Node("Arrow", row, {0.5f, 0.5f}, {0, 0}, {90, 90});
@@ -121,10 +121,11 @@ UIWorldCompleted* BuildWorldCompletedUi(engine::Transform* canvas) {
   localized_labels::Localize(UiStyle::Ribbon(card, "NEW WORLD!", 760, UiStyle::Purple()), "new_world");
   screen_motion::PopIn(card);
   screen_motion::DropIn(static_cast<RectTransform*>(card->Find("Ribbon")), 0.1f);
+  // The badge and its glow first, so the level's title stands over the glow.
+  BuildBadge(panel, card);
   RectTransform* worldText = UiStyle::Node("WorldText", card, {0.5f, 1}, {0, -170}, {700, 110});
   panel->worldText = localized_labels::Fitted(UiStyle::Label(worldText, "", UiStyle::kTitleSize, UiStyle::Ink()), "");
   screen_motion::ScaleIn(worldText, 0.2f);
-  BuildBadge(panel, card);
   BuildUnlock(panel, card);
   BuildTransfer(panel, card);
 

@@ -101,7 +101,8 @@ void UICell::UpdateBuyButton() {
   const bool affordable = save && save->coins - price >= 0;
   if (auto* image = buyButton->GetComponent<engine::Image>())
     image->sprite = affordable ? _defaultBuyButtonSprite : inactiveBuyButtonSprite;
-  if (label) label->color.a = affordable ? 1.0f : 0.1f;
+  // The grey pill says the price is out of reach; the price itself stays readable.
+  if (label) label->color.a = affordable ? 1.0f : kUnaffordableTextAlpha;
 }
 
 }  // namespace game

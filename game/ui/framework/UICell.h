@@ -22,6 +22,9 @@ namespace game {
 // price for its rarity.
 class UICell : public engine::Behaviour {
  public:
+  // The price on a buy button the coins do not cover: its grey pill tells, the
+  // figures stay readable.
+  static constexpr float kUnaffordableTextAlpha = 0.75f;
   std::function<void(UICell*)> OnSelect;
   std::function<void(UICell*)> OnActivate;
   engine::Ref<engine::GameObject> selectedState;

@@ -1,5 +1,7 @@
 #include "game/ui/screens/UIProgressSection.h"
 
+#include <algorithm>
+
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -14,7 +16,20 @@ namespace game {
 
 void UIProgressSection::Awake() {
   rectTransform = dynamic_cast<engine::RectTransform*>(transform());
-  if (distanceText) distanceText->color.a = 0;
+  if (distanceText) {
+    distanceText->color.a = 0;
+    labelStart_ = distanceText->rectTransform()->anchoredPosition();
+  }
+}
+
+void UIProgressSection::KeepLabelInside() {
+  engine::Text* text = distanceText.get();
+  engine::RectTransform* label = text ? text->rectTransform() : nullptr;
+  if (!label || !rectTransform) return;
+  // The label is right-aligned in the piece, `margin` in from its right end.
+  const float margin = -labelStart_.x * 2;
+  const float overhang = text->preferredWidth() + margin - rectTransform->sizeDelta().x;
+  label->SetAnchoredPosition({labelStart_.x + std::max(0.0f, overhang), labelStart_.y});
 }
 
 void UIProgressSection::SetText(float distance) {
@@ -27,6 +42,7 @@ void UIProgressSection::SetText(float distance) {
     shownUnit_ = unit;
     shownText_ = text->text;
   }
+  KeepLabelInside();
   if (text->color.a != 0) return;
   const bool first = transform()->GetSiblingIndex() == 0;
   const bool wide = rectTransform && rectTransform->sizeDelta().x > kLabelMinWidth;

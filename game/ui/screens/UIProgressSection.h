@@ -29,6 +29,10 @@ class UIProgressSection : public engine::Behaviour {
   void SetColor(const engine::Color& color);
 
  private:
+  // A piece narrower than its label pushes the label right, over the empty bar,
+  // rather than out past the bar's start.
+  void KeepLabelInside();
+  engine::Vector2 labelStart_{0, 0};
   // The label last written and what it was made from: a frame whose distance
   // did not move formats nothing.
   float shownDistance_ = std::numeric_limits<float>::quiet_NaN();  // matches no distance

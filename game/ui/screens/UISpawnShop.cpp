@@ -23,6 +23,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/audio/SoundEffect.h"
 #include "game/audio/Sounds.h"
 #include "game/core/CameraController.h"
@@ -263,7 +265,26 @@ void UISpawnShop::GrantThrowRewards() {
   }
 }
 
+// A build button's message starts where it shows whole and over nothing: in the
+// middle of the screen, in the free band above the sheet (each button keeps its
+// message's own start at the middle of its anchors).
+void UISpawnShop::PlaceButtonMessages() {
+  for (engine::Component* owner : {static_cast<engine::Component*>(buildButton.get()),
+                                   static_cast<engine::Component*>(adBuildButton.get())}) {
+    ButtonInteraction* interaction = InteractionOf(owner);
+    engine::Text* message = interaction ? interaction->floatingText.get() : nullptr;
+    auto* button = owner ? dynamic_cast<engine::RectTransform*>(owner->transform()) : nullptr;
+    engine::RectTransform* rect = message ? message->rectTransform() : nullptr;
+    if (!rect || !button) continue;
+    const engine::Vector2 size = button->rect().size();
+    if (size.x <= 0 || size.y <= 0) continue;
+    const engine::Vector2 at(0.5f - button->anchoredPosition().x / size.x, 0.5f + kMessageRise / size.y);
+    rect->SetAnchors(at, at);
+  }
+}
+
 void UISpawnShop::SetupAdButtons() {
+  PlaceButtonMessages();
   SaveData* save = GameManager::saveData();
   const RemoteGameConfig& config = Kelvora::remoteConfig();
   if (save && save->multiple_spawnables_reward_count_available < config.multiple_spawnables_reward_count_available) {

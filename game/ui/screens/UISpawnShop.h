@@ -40,6 +40,8 @@ class UISpawnShop : public UIPanel {
   static constexpr int kOffers = 3;
   static constexpr float kMultiGap = 20;
   static constexpr float kTrackMargin = 15;
+  // How far above a build button its message starts.
+  static constexpr float kMessageRise = 830;
   static constexpr const char* kMultiBuildPlacement = "ad_rewarded_free_x_spawn";
   static constexpr const char* kHammersPlacement = "ad_rewarded_hammers";
 
@@ -88,6 +90,7 @@ class UISpawnShop : public UIPanel {
   void FocusCamera();
   void GrantThrowRewards();
   void SetupAdButtons();
+  void PlaceButtonMessages();
   void AnimateIn();
   void SelectFirstCell();
   void SelectCell(UISpawnCell* cell);

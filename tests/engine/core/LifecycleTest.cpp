@@ -286,3 +286,36 @@ TEST(TransformTest, ReparentingKeepsWorldPoseAndSiblingOrder) {
 }
 
 }  // namespace
+
+namespace {
+// Shows another object when it is disabled, as a screen shows the HUD as it closes.
+class ShowsOnDisable : public Behaviour {
+ public:
+  Ref<GameObject> other;
+  void OnDisable() override {
+    if (other) other->SetActive(true);
+  }
+};
+}  // namespace
+
+// A behaviour enabled again while its scene is torn down (by an earlier object's
+// OnDisable) hears OnDisable before it is freed, so nothing it subscribed in
+// OnEnable outlives it.
+TEST_F(LifecycleTest, ABehaviourEnabledDuringItsDestructionIsDisabledBeforeItGoes) {
+  auto* root = GameObject::Create("root");
+  auto* hud = GameObject::Create("hud", root->transform());
+  hud->AddComponent<Recorder>()->id = "hud";
+  hud->SetActive(false);
+  auto* screen = GameObject::Create("screen", root->transform());
+  screen->AddComponent<ShowsOnDisable>()->other = hud;
+  log.clear();
+  Destroy(root);
+  h.Step();
+  int enables = 0, disables = 0;
+  for (const std::string& e : log) {
+    enables += e == "hud.OnEnable";
+    disables += e == "hud.OnDisable";
+  }
+  EXPECT_EQ(enables, 1);
+  EXPECT_EQ(disables, enables);
+}

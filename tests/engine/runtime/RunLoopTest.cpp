@@ -22,7 +22,7 @@ class PauseRecorder : public Behaviour {
 
 // Every way the loop can end leaves the application paused once, so what a
 // pause keeps is kept; a quit signal ends the loop instead of the process.
-TEST(RunLoop, EveryWayOutPausesTheApplicationOnce) {
+TEST(RunLoop, EveryWayOutEndsWithTheApplicationPaused) {
   enum class Way { FramesUsedUp, Quit, Terminate, Interrupt };
   struct Case {
     Way way;
@@ -45,6 +45,18 @@ TEST(RunLoop, EveryWayOutPausesTheApplicationOnce) {
     EXPECT_EQ(rec->pauses, std::vector<bool>{true}) << c.name;
     EXPECT_EQ(Time::frameCount() - start, c.way == Way::FramesUsedUp ? 5 : 3) << c.name;
     EXPECT_TRUE(Application::isPaused()) << c.name;
+  }
+  // Paused earlier (a minimised window) and run on: the way out still ends in a pause.
+  {
+    testing_support::EngineHarness h;
+    auto* rec = GameObject::Create("app")->AddComponent<PauseRecorder>();
+    h.runtime().AddHook(FramePhase::Update, [&h] {
+      if (Time::frameCount() == 2) h.runtime().SetApplicationPaused(true);
+    });
+    h.runtime().Run(5);
+    ASSERT_FALSE(rec->pauses.empty());
+    EXPECT_GT(rec->pauses.size(), 1u) << "a pause at the end, after the earlier one";
+    EXPECT_TRUE(rec->pauses.back());
   }
   // The handlers are the process's own again once the loop is over.
   struct sigaction now{};

@@ -273,7 +273,7 @@ TEST_F(SequenceTest, AnExceptionIsLoggedAndEndsOnlyItsSequence) {
   EXPECT_TRUE(caught);
   EXPECT_EQ(reached, 2);
   EXPECT_EQ(log.Count(LogKind::Exception), 1);
-  // Stopped here, while the counters its locals write to still exist.
+  // The counting sequence writes to this test's locals as it ends: it ends with them.
   StopSequence(other);
   EXPECT_EQ(destroyed, 1);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Finger.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
@@ -129,11 +130,12 @@ TEST(Slingshot, EachLauncherCarriesAMeterPlateThatFadesInWithTheText) {
       EXPECT_NEAR(launcher->distanceMeter->color.a, BoxController::meterAlpha, 1e-3f);
       EXPECT_NEAR(launcher->distanceMeterText->color.a, 1, 1e-3f);
     }
-    // The plate rides with the box, and the text with the plate.
+    // The plate rides with the box (placed for the view of the frame before, which
+    // the camera has since moved on from a little), and the text with the plate.
     h.Step(1);
     EXPECT_LT(engine::Distance(launcher->distanceMeter->transform()->position(),
-                               launcher->GetBoxVisual()->position() + launcher->distanceMeterOffset),
-              1e-3f);
+                               launcher->MeterPosition(launcher->GetBoxVisual()->position(), engine::Camera::main())),
+              1.0f);
     EXPECT_EQ(launcher->distanceMeterText->transform()->parent(), launcher->distanceMeter->transform());
   }
 }
@@ -306,5 +308,27 @@ TEST(Slingshot, CompletedWorldsSwapCraneAndSlingshotWhenTheRotationIsOn) {
     EXPECT_EQ(CurrentLauncher()->IsSlingshot(), slingshot);
     EXPECT_EQ(GameManager::saveData()->launcher_crane_rounds_passed, 0);
     EXPECT_EQ(GameManager::saveData()->launcher_slingshot_rounds_passed, 0);
+  }
+}
+
+// The distance meter stands over the box; for a box high in the view, where the
+// meter would slide under the HUD's level pill and bar, it stands beside the box,
+// on the screen and clear of that band.
+TEST(DistanceMeter, StandsOverTheBoxOrBesideItBelowTheHudsTopBand) {
+  GameHarness h;
+  BoxController* launcher = BootInMode(h, 0);
+  ASSERT_NE(launcher, nullptr);
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const engine::Vector3 low = camera->ViewportToWorldPoint({0.5f, 0.35f, 12});
+  EXPECT_LT(engine::Distance(launcher->MeterPosition(low, camera), low + launcher->distanceMeterOffset), 1e-4f);
+  for (float x : {0.3f, 0.5f, 0.7f}) {
+    SCOPED_TRACE(x);
+    const engine::Vector3 high = camera->ViewportToWorldPoint({x, 0.72f, 12});
+    const engine::Vector3 meter = camera->WorldToViewportPoint(launcher->MeterPosition(high, camera));
+    EXPECT_LT(meter.y, BoxController::kMeterTopBand);
+    EXPECT_GE(meter.x, 0.25f);
+    EXPECT_LE(meter.x, 0.75f);
+    EXPECT_GT(std::fabs(meter.x - x), 0.1f);  // beside the box, not over it
   }
 }

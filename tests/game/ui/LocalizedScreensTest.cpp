@@ -11,6 +11,8 @@
 #include "engine/platform/SystemInfo.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
+#include "game/core/GameManager.h"
+#include "game/core/SaveData.h"
 #include "game/core/SceneRefs.h"
 #include "game/publishing/GdprPopup.h"
 #include "game/publishing/KelvoraLocalizationText.h"
@@ -139,6 +141,8 @@ TEST(LocalizedScreens, EveryTextAPlayerReadsComesFromTheTable) {
     ASSERT_GE(h.StepUntilPlaying(), 0);
     h.Step(30);
     Unlocalised(faults);
+    // The second world: its completion announces the obstacle it unlocks, by name.
+    GameManager::saveData()->world = 2;
     UIController* ui = SceneRefs::uiController().get();
     for (PanelType type : {PanelType::Highscore, PanelType::WorldCompleted, PanelType::Pause, PanelType::Settings,
                            PanelType::WeaponShop, PanelType::WeaponSelection, PanelType::Customize,

@@ -140,6 +140,16 @@ TEST(ShopCell, ExactCoinsBuyAndLeaveNothingOneShortDoesNothing) {
   EXPECT_FALSE(s.buy->gameObject()->activeSelf());
 }
 
+// A price the coins do not cover stands on the grey pill, still readable.
+TEST(ShopCell, AnUnaffordablePriceStaysReadableOnItsGreyPill) {
+  CellScene s;
+  s.cell->SetRarity(Rarity::Rare);
+  s.save->coins = 199;
+  s.cell->UpdateBuyButton();
+  EXPECT_EQ(s.buy->GetComponent<engine::Image>()->sprite, s.cell->inactiveBuyButtonSprite);
+  EXPECT_GE(s.buy->GetComponentInChildren<engine::Text>()->color.a, 0.7f);
+}
+
 TEST(ShopCell, RarityWithoutAPriceIsNotForSale) {
   testing_support::LogCapture log;
   CellScene s;
