@@ -31,6 +31,7 @@
 #include "game/core/SceneRefs.h"
 #include "game/core/TransformExtensions.h"
 #include "game/core/UpgradesData.h"
+#include "game/core/WorldEnd.h"
 #include "game/physics/Box.h"
 #include "game/publishing/Kelvora.h"
 #include "game/publishing/KelvoraLocalizationText.h"
@@ -41,11 +42,6 @@
 #include "game/ui/screens/UIWorldCompleted.h"
 
 namespace game {
-namespace {
-
-constexpr const char* kNextLevelPlacement = "ad_interstitial_next_level";
-
-}  // namespace
 
 float BoxController::BoxMass() {
   const float mass = Kelvora::remoteConfig().box_mass;
@@ -313,7 +309,8 @@ engine::Sequence BoxController::ThrowEndedRoutine() {
     if (ui) co_await ui->ShowAndWait<UIHighscore>(PanelType::Highscore);
   }
   GameManager::RestartScene();
-  if (SaveData* save = GameManager::saveData()) GameManager::ShowInterstitial(kNextLevelPlacement, save->level - 1);
+  if (SaveData* save = GameManager::saveData())
+    GameManager::ShowInterstitial(WorldEnd::kNextLevelPlacement, save->level - 1);
 }
 
 engine::Sequence BoxController::Finish() {
@@ -331,47 +328,8 @@ engine::Sequence BoxController::Finish() {
   save = GameManager::saveData();
   if (!save) co_return;
   RemoteGameConfig& config = Kelvora::remoteConfig();
-  save->cooldowns.DecreaseTrialWeaponRounds();
-  save->multiple_spawnables_reward_count_available = 0;
-  if (config.launcher_change_mode) {
-    if (config.launcher_setting != 0) ++save->launcher_slingshot_rounds_passed;
-    else ++save->launcher_crane_rounds_passed;
-    if (save->launcher_crane_rounds_passed >= config.launcher_crane_rounds ||
-        save->launcher_slingshot_rounds_passed >= config.launcher_slingshot_rounds) {
-      config.launcher_setting = config.launcher_setting == 0 ? 1 : 0;  // in memory only
-      save->launcher_crane_rounds_passed = 0;
-      save->launcher_slingshot_rounds_passed = 0;
-    }
-  }
-  if (save->cooldowns.trial_weapon_rounds == 0) {
-    if (save->loadout.empty()) save->loadout.push_back(save->selectGunAfterTrial);
-    else save->loadout.front() = save->selectGunAfterTrial;
-    save->selectGunAfterTrial = 0;
-    save->currentGun = save->loadout.front();
-    save->cooldowns.trial_weapon_rounds = -1;
-    save->trialWeaponId = 0;
-  }
-  if (save->nextLevelSpecial) {
-    save->nextLevelSpecial = false;
-    save->cooldowns.ResetSpecialLevelCooldown();
-  } else {
-    save->cooldowns.TickSpecialLevelCooldown();
-    GameResources* resources = SceneRefs::gameResources().get();
-    const int boxes = resources ? static_cast<int>(resources->Boxes.size()) : 0;
-    if (save->cooldowns.special_level_cooldown <= 0 && boxes > 0) {
-      save->nextBoxType = std::max(2, GameUtils::PositiveModulo(save->nextBoxType + 1, boxes));
-      save->nextLevelSpecial = true;
-    }
-  }
-  save->launch_count = 0;
-  GameManager::lastThrowDistance() = 0;
-  GameManager::RestartScene();
-  if (save->world - 1 >= config.rate_us_level && !save->didShowRateUs) {
-    save->didShowRateUs = true;
-    Kelvora::showRatePopup();
-  } else {
-    GameManager::ShowInterstitial(kNextLevelPlacement, save->level - 1);
-  }
+  WorldEnd::ApplyRules(*save, config);
+  WorldEnd::StartNextWorld(*save, config);
 }
 
 void BoxController::DebugDetachAndPunch() {

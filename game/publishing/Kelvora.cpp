@@ -183,7 +183,6 @@ void Kelvora::Init() {
 
 bool Kelvora::initialized() { return state().initialized; }
 void Kelvora::SetInitialized(bool value) { state().initialized = value; }
-void Kelvora::HoldInitialization(bool hold) { state().hold = hold; }
 
 void Kelvora::LoadSettings() {
   State& s = state();

@@ -28,8 +28,6 @@ class Kelvora {
   static void Init();
   static bool initialized();
   static void SetInitialized(bool value);
-  // Tests: keeps the SDK from ever reporting itself initialised (until released).
-  static void HoldInitialization(bool hold);
 
   static void LevelStart(int level, const std::string& context);
   static void LevelComplete(int level, const std::string& context);
@@ -95,7 +93,7 @@ class Kelvora {
 
 struct Kelvora::State {
   bool initialized = false;
-  bool hold = false;
+  bool hold = false;  // the start-up waits while set (tests hold it)
   RemoteGameConfig remoteConfig;
   std::string appVersion;
   std::string device;

@@ -9,6 +9,7 @@
 #include "game/core/LevelController.h"
 #include "game/core/SceneRefs.h"
 #include "game/publishing/Kelvora.h"
+#include "support/KelvoraHold.h"
 
 namespace testing_support {
 
@@ -18,7 +19,7 @@ GameHarness::GameHarness(bool sdkReady, int seed, std::filesystem::path dataDir,
     scenesLoaded.push_back(s.name());
     sceneLoadFrames.push_back(engine::Time::frameCount());
   };
-  game::Kelvora::HoldInitialization(!sdkReady);
+  testing_support::HoldKelvoraInitialization(!sdkReady);
   game::BootGame();
 }
 

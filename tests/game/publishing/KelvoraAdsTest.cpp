@@ -5,6 +5,7 @@
 #include "game/core/GameManager.h"
 #include "game/publishing/KelvoraAds.h"
 #include "PublishingFixture.h"
+#include "support/KelvoraHold.h"
 
 using namespace publishing_test;
 using engine::AdCallback;
@@ -313,13 +314,13 @@ TEST_F(Ads, ARewardedDisplayFailureLeavesTheActionUncalled) {
 TEST_F(Ads, NoLoadIsAskedForBeforeTheCallbacksListen) {
   // The game may ask before the ads part has finished starting.
   ApplyScript();
-  Kelvora::HoldInitialization(true);
+  testing_support::HoldKelvoraInitialization(true);
   AnswerConfig(Document());
   Kelvora::Init();
   ASSERT_TRUE(h->StepUntil([] { return KelvoraAds::state().sdkInitialized; }, 100));
   EXPECT_FALSE(Kelvora::RewardedAvailable("r"));
   EXPECT_EQ(ads.CountCalls("LoadRewardedAd"), 0);
-  Kelvora::HoldInitialization(false);
+  testing_support::HoldKelvoraInitialization(false);
   ASSERT_TRUE(h->StepUntil([&] { return ads.CountCalls("LoadRewardedAd") == 1; }, 20));
   h->Step(2);
   EXPECT_TRUE(KelvoraAds::state().rewardedLoaded);

@@ -13,6 +13,7 @@
 #include "game/publishing/KelvoraDebug.h"
 #include "game/publishing/KelvoraRemoteConfig.h"
 #include "PublishingFixture.h"
+#include "support/KelvoraHold.h"
 
 using namespace publishing_test;
 using game::Kelvora;
@@ -162,13 +163,13 @@ TEST_F(KelvoraStartup, EventsBeforeTheStartUpEndsAreLost) {
 }
 
 TEST_F(KelvoraStartup, HeldInitialisationWaitsUntilReleased) {
-  Kelvora::HoldInitialization(true);
+  testing_support::HoldKelvoraInitialization(true);
   AnswerConfig("{}");
   Kelvora::Init();
   StepSeconds(30);
   EXPECT_FALSE(Kelvora::initialized());
   EXPECT_TRUE(Events().empty());
-  Kelvora::HoldInitialization(false);
+  testing_support::HoldKelvoraInitialization(false);
   h->Step(2);
   EXPECT_TRUE(Kelvora::initialized());
 }
@@ -281,14 +282,14 @@ TEST_F(KelvoraStartup, AnExceptionFromABehaviourSaysWhereItCameFrom) {
 
 TEST_F(KelvoraStartup, ExceptionsBeforeTheStartUpEndsAreDroppedButStillThrottle) {
   testing_support::LogCapture log;
-  Kelvora::HoldInitialization(true);
+  testing_support::HoldKelvoraInitialization(true);
   AnswerConfig("{}");
   Kelvora::Init();
   StepSeconds(8);
   ASSERT_FALSE(Kelvora::initialized());
   engine::Log::Write(engine::LogKind::Exception, "dropped", "");
   EXPECT_GT(game::KelvoraDebug::lastReportTime(), 7.9f);
-  Kelvora::HoldInitialization(false);
+  testing_support::HoldKelvoraInitialization(false);
   ASSERT_TRUE(h->StepUntil([] { return Kelvora::initialized(); }, 10));
   engine::Log::Write(engine::LogKind::Exception, "too soon", "");
   EXPECT_TRUE(EventsNamed(Kelvora::kExceptionEvent).empty());
