@@ -61,10 +61,11 @@ void Collectable::Collect() {
   if (resources && resources->flyingCoin && coins) {
     engine::Ref<UICurrency> counter = coins;
     FlyingCurrency::FlyPointToRect(resources->flyingCoin.get(), 1, viewport, coins->Icon(),
-                                   [counter](int n) {
-                                     if (counter) counter->Add(n);
-                                   },
-                                   nullptr, 0, 100, 1, 0, 1);
+                                   {.onReach =
+                                        [counter](int n) {
+                                          if (counter) counter->Add(n);
+                                        },
+                                    .maxVisual = 100});
   }
   if (const engine::Prefab* effect = onCollectionEffect.get()) {
     // The burst is over within a second or two; its copy goes with it.

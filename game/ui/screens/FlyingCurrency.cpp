@@ -110,32 +110,32 @@ std::shared_ptr<FlyingCurrency::Flight> FlyingCurrency::NewFlight(const engine::
 }
 
 void FlyingCurrency::FlyRectToRect(const engine::Prefab* prefab, int amount, engine::RectTransform* from,
-                                   engine::RectTransform* to, ReachCallback onReach, DoneCallback onComplete,
-                                   float delay, int maxVisual, float zShift) {
-  auto flight = NewFlight(prefab, amount, maxVisual, zShift, std::move(onReach), std::move(onComplete));
+                                   engine::RectTransform* to, FlyOptions options) {
+  auto flight = NewFlight(prefab, amount, options.maxVisual, options.zShift, std::move(options.onReach),
+                          std::move(options.onComplete));
   flight->fromRect = from;
   flight->toRect = to;
-  Launch(flight, delay, Stagger(flight->split.visual), 1);
+  Launch(flight, options.delay, Stagger(flight->split.visual) * options.staggerScale, options.timeScale);
 }
 
 void FlyingCurrency::FlyPointToRect(const engine::Prefab* prefab, int amount, const engine::Vector3& from,
-                                    engine::RectTransform* to, ReachCallback onReach, DoneCallback onComplete,
-                                    float delay, int maxVisual, float timeScale, float zShift, float staggerScale) {
-  auto flight = NewFlight(prefab, amount, maxVisual, zShift, std::move(onReach), std::move(onComplete));
+                                    engine::RectTransform* to, FlyOptions options) {
+  auto flight = NewFlight(prefab, amount, options.maxVisual, options.zShift, std::move(options.onReach),
+                          std::move(options.onComplete));
   flight->fromPoint = from;
   flight->fromIsPoint = true;
   flight->toRect = to;
-  Launch(flight, delay, Stagger(flight->split.visual) * staggerScale, timeScale);
+  Launch(flight, options.delay, Stagger(flight->split.visual) * options.staggerScale, options.timeScale);
 }
 
 void FlyingCurrency::FlyRectToPoint(const engine::Prefab* prefab, int amount, engine::RectTransform* from,
-                                    const engine::Vector3& to, ReachCallback onReach, DoneCallback onComplete,
-                                    float delay, int maxVisual, float timeScale, float zShift, float staggerScale) {
-  auto flight = NewFlight(prefab, amount, maxVisual, zShift, std::move(onReach), std::move(onComplete));
+                                    const engine::Vector3& to, FlyOptions options) {
+  auto flight = NewFlight(prefab, amount, options.maxVisual, options.zShift, std::move(options.onReach),
+                          std::move(options.onComplete));
   flight->fromRect = from;
   flight->toPoint = to;
   flight->toIsPoint = true;
-  Launch(flight, delay, Stagger(flight->split.visual) * staggerScale, timeScale);
+  Launch(flight, options.delay, Stagger(flight->split.visual) * options.staggerScale, options.timeScale);
 }
 
 void FlyingCurrency::Awake() {

@@ -68,15 +68,22 @@ class FlyingCurrency : public engine::Behaviour {
   void FlyStep(float dt);
   void OnReachedUI();
 
+  // How a group of icons flies, beside where from and where to.
+  struct FlyOptions {
+    ReachCallback onReach = nullptr;    // each icon's share, as it lands
+    DoneCallback onComplete = nullptr;  // once, after the last icon has landed
+    float delay = 0;                    // real seconds before the first icon pops up
+    int maxVisual = 100;                // icons at most: the amount is split among them
+    float timeScale = 1;                // speeds the pop-in and the flight up or down
+    float zShift = 0;                   // depth of the icons in front of the screen
+    float staggerScale = 1;             // stretches the time between two spawns
+  };
   static void FlyRectToRect(const engine::Prefab* prefab, int amount, engine::RectTransform* from,
-                            engine::RectTransform* to, ReachCallback onReach, DoneCallback onComplete, float delay,
-                            int maxVisual, float zShift);
+                            engine::RectTransform* to, FlyOptions options);
   static void FlyPointToRect(const engine::Prefab* prefab, int amount, const engine::Vector3& from,
-                             engine::RectTransform* to, ReachCallback onReach, DoneCallback onComplete, float delay,
-                             int maxVisual, float timeScale, float zShift, float staggerScale);
+                             engine::RectTransform* to, FlyOptions options);
   static void FlyRectToPoint(const engine::Prefab* prefab, int amount, engine::RectTransform* from,
-                             const engine::Vector3& to, ReachCallback onReach, DoneCallback onComplete, float delay,
-                             int maxVisual, float timeScale, float zShift, float staggerScale);
+                             const engine::Vector3& to, FlyOptions options);
   // A random world point inside the rectangle, at the depth of its centre.
   static engine::Vector3 GetPosition(engine::RectTransform* rect);
 

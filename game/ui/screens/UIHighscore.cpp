@@ -274,10 +274,13 @@ void UIHighscore::FlyCoins(int amount) {
   }
   engine::Ref<UICurrency> c = counter;
   FlyingCurrency::FlyRectToRect(resources->flyingCoin.get(), amount, static_cast<engine::RectTransform*>(rewardIcon->transform()), counter->Icon(),
-                                [c](int n) {
-                                  if (c) c->Add(n);
-                                },
-                                done, 0, kMaxCoinIcons, -1);
+                                {.onReach =
+                                     [c](int n) {
+                                       if (c) c->Add(n);
+                                     },
+                                 .onComplete = done,
+                                 .maxVisual = kMaxCoinIcons,
+                                 .zShift = -1});
 }
 
 void UIHighscore::OnClaimFlightDone() { Hide(); }

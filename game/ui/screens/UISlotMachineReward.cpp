@@ -88,10 +88,13 @@ void UISlotMachineReward::SetupCoins(int amount) {
     if (!resources || !counter || !from) return;
     engine::Ref<UICurrency> c = counter;
     FlyingCurrency::FlyRectToRect(resources->flyingCoin.get(), amount, from.get(), counter->Icon(),
-                                  [c](int n) {
-                                    if (c) c->Add(n);
-                                  },
-                                  nullptr, 0.1f, 100, -1);
+                                  {.onReach =
+                                       [c](int n) {
+                                         if (c) c->Add(n);
+                                       },
+                                   .delay = 0.1f,
+                                   .maxVisual = 100,
+                                   .zShift = -1});
   }, true).SetTarget(this);
 }
 

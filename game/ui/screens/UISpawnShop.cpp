@@ -248,10 +248,13 @@ void UISpawnShop::GrantThrowRewards() {
     engine::Ref<UICurrency> target = counter;
     FlyingCurrency::FlyPointToRect(
         icon, amount, v, counter ? counter->Icon() : nullptr,
-        [target](int n) {
-          if (target) target->Add(n);
-        },
-        nullptr, delay, kMaxIcons, 1, -1, 1);
+        {.onReach =
+             [target](int n) {
+               if (target) target->Add(n);
+             },
+         .delay = delay,
+         .maxVisual = kMaxIcons,
+         .zShift = -1});
   };
   save->AddHammers(hammers);
   pay(hammers, "hammers_one", "hammers_n", 0, 0.35f, hammerCurrency.get(),
@@ -431,8 +434,11 @@ void UISpawnShop::Place() {
   GameResources* resources = SceneRefs::gameResources().get();
   FlyingCurrency::FlyRectToPoint(
       resources ? resources->flyingHammer.get() : nullptr, selectedCell ? selectedCell->GetPrice() : 0,
-      hammerCurrency ? hammerCurrency->Icon() : nullptr, ToViewport(holderPosition + Vector3(1, 0, 0)), nullptr,
-      engine::WeakBind(this, &UISpawnShop::OnHammersArrived), 0, kMaxIcons, 1, -1, 0);
+      hammerCurrency ? hammerCurrency->Icon() : nullptr, ToViewport(holderPosition + Vector3(1, 0, 0)),
+      {.onComplete = engine::WeakBind(this, &UISpawnShop::OnHammersArrived),
+       .maxVisual = kMaxIcons,
+       .zShift = -1,
+       .staggerScale = 0});
   ExitLater();
 }
 
@@ -535,10 +541,13 @@ void UISpawnShop::GrantAdHammers() {
   FlyingCurrency::FlyRectToRect(
       resources ? resources->flyingHammer.get() : nullptr, reward,
       rewardHammerAmount ? rewardHammerAmount->rectTransform() : nullptr, target ? target->Icon() : nullptr,
-      [target](int n) {
-        if (target) target->Add(n);
-      },
-      engine::WeakBind(this, &UISpawnShop::HideAdHammersButton), 0, kMaxIcons, -1);
+      {.onReach =
+           [target](int n) {
+             if (target) target->Add(n);
+           },
+       .onComplete = engine::WeakBind(this, &UISpawnShop::HideAdHammersButton),
+       .maxVisual = kMaxIcons,
+       .zShift = -1});
 }
 
 void UISpawnShop::HideAdHammersButton() {

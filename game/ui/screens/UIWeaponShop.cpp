@@ -105,10 +105,13 @@ void UIWeaponShop::OnWatchAdCash() {
   engine::Ref<UICurrency> counter = coins;
   FlyingCurrency::FlyRectToRect(
       resources->flyingCoin.get(), reward, from, coins->Icon(),
-      [counter](int n) {
-        if (counter) counter->Add(n);
-      },
-      done, 0, 100, -1);
+      {.onReach =
+           [counter](int n) {
+             if (counter) counter->Add(n);
+           },
+       .onComplete = done,
+       .maxVisual = 100,
+       .zShift = -1});
 }
 
 void UIWeaponShop::HideAdButton(bool disable) {

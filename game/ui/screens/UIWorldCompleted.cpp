@@ -72,13 +72,16 @@ void UIWorldCompleted::SetupTransfer() {
   engine::Ref<UIWorldCompleted> self = this;
   FlyingCurrency::FlyRectToRect(
       resources ? resources->flyingHammer.get() : nullptr, n, hammers.get(), coins.get(),
-      [self](int amount) {
-        if (self) self->CalculateTransfer(amount, false);
-      },
-      [self, n] {
-        if (self) self->CalculateTransfer(n, true);
-      },
-      kHammerDelay, kMaxHammerIcons, 0);
+      {.onReach =
+           [self](int amount) {
+             if (self) self->CalculateTransfer(amount, false);
+           },
+       .onComplete =
+           [self, n] {
+             if (self) self->CalculateTransfer(n, true);
+           },
+       .delay = kHammerDelay,
+       .maxVisual = kMaxHammerIcons});
 }
 
 int UIWorldCompleted::CoinsForHammers(int hammerCount) {
@@ -110,7 +113,9 @@ void UIWorldCompleted::FlyCoins(int amount) {
   UICurrency* counter = currencies ? currencies->GetCurrency(CurrencyType::Coins) : nullptr;
   if (!resources || !counter) return;
   FlyingCurrency::FlyRectToRect(resources->flyingCoin.get(), amount, coins.get(), counter->Icon(),
-                                engine::WeakBind(this, &UIWorldCompleted::OnCoinLanded), nullptr, 0, kMaxCoinIcons, -1);
+                                {.onReach = engine::WeakBind(this, &UIWorldCompleted::OnCoinLanded),
+                                 .maxVisual = kMaxCoinIcons,
+                                 .zShift = -1});
 }
 
 void UIWorldCompleted::OnCoinLanded(int amount) {

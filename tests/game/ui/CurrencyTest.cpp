@@ -38,8 +38,10 @@ struct Flight {
 
   void Fly(int amount, int maxVisual, engine::RectTransform* to) {
     FlyingCurrency::FlyRectToRect(
-        &TestCoin(), amount, from, to, [this](int n) { paid.push_back(n); }, [this] { ++completions; }, 0, maxVisual,
-        0);
+        &TestCoin(), amount, from, to,
+        {.onReach = [this](int n) { paid.push_back(n); },
+         .onComplete = [this] { ++completions; },
+         .maxVisual = maxVisual});
   }
   int Alive() { return static_cast<int>(engine::FindObjectsOfType<FlyingCurrency>().size()); }
 };
@@ -103,7 +105,7 @@ TEST(FlyingCurrency, TheTimeScaleAlsoSpeedsUpThePopIn) {
     });
   for (float timeScale : {1.0f, 2.0f}) {
     Flight f;
-    FlyingCurrency::FlyPointToRect(popping, 1, {0, 0, 0}, f.far, nullptr, nullptr, 0, 1, timeScale, 0, 1);
+    FlyingCurrency::FlyPointToRect(popping, 1, {0, 0, 0}, f.far, {.maxVisual = 1, .timeScale = timeScale});
     f.s.Frame(20);  // a third of a second: past a pop-in of 0.5 s at double speed only
     std::vector<FlyingCurrency*> icons = engine::FindObjectsOfType<FlyingCurrency>();
     ASSERT_EQ(icons.size(), 1u);
