@@ -340,11 +340,14 @@ void Context::DestroyGameObjectNow(GameObject& root) {
   std::vector<Ref<GameObject>> nodes;
   CollectSubtree(root, nodes);
   Ref<GameObject> rootRef(&root);
-  for (auto& r : nodes) {
-    if (!r) continue;
-    for (Behaviour* b : BehavioursOf(*r))
-      if (b->enableCalled_) DisableBehaviour(*b);
-  }
+  auto disableEnabled = [&] {
+    for (auto& r : nodes) {
+      if (!r) continue;
+      for (Behaviour* b : BehavioursOf(*r))
+        if (b->enableCalled_) DisableBehaviour(*b);
+    }
+  };
+  disableEnabled();
   for (auto& r : nodes) {
     if (!r) continue;
     for (Behaviour* b : BehavioursOf(*r)) {
@@ -356,11 +359,7 @@ void Context::DestroyGameObjectNow(GameObject& root) {
   // An OnDisable or OnDestroy above may have enabled a behaviour of the subtree
   // again (a screen that shows the HUD as it closes): it is disabled once more,
   // so what it subscribed in OnEnable does not outlive it.
-  for (auto& r : nodes) {
-    if (!r) continue;
-    for (Behaviour* b : BehavioursOf(*r))
-      if (b->enableCalled_) DisableBehaviour(*b);
-  }
+  disableEnabled();
   if (!rootRef) return;
   // Detach the whole subtree from its parent and scene, then free children first.
   Transform* t = root.transform();

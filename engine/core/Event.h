@@ -48,14 +48,14 @@ class Event {
 
   Handle Add(Handler h) {
     Handle id = nextId_++;
-    entries_.push_back({id, std::move(h), serial_, kAlive});
+    entries_.push_back({id, std::move(h), serial_, false});
     return id;
   }
 
   void Remove(Handle id) {
     for (auto& e : entries_) {
-      if (e.id == id && e.removedAt == kAlive) {
-        e.removedAt = serial_;
+      if (e.id == id && !e.removed) {
+        e.removed = true;
         dead_ = true;
       }
     }
@@ -64,7 +64,7 @@ class Event {
 
   void Clear() {
     for (auto& e : entries_)
-      if (e.removedAt == kAlive) e.removedAt = serial_;
+      e.removed = true;
     dead_ = true;
     Compact();
   }
@@ -75,7 +75,7 @@ class Event {
     const size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i) {
       const Entry& e = entries_[i];
-      if (e.addedAt >= raise || e.removedAt != kAlive) continue;
+      if (e.addedAt >= raise || e.removed) continue;
       // Copy: the handler may change the list, which may reallocate.
       Handler h = e.handler;
       h(args...);
@@ -87,25 +87,24 @@ class Event {
 
   size_t Count() const {
     size_t c = 0;
-    for (auto& e : entries_) c += e.removedAt == kAlive ? 1 : 0;
+    for (auto& e : entries_) c += e.removed ? 0 : 1;
     return c;
   }
   bool Empty() const { return Count() == 0; }
 
  private:
-  static constexpr unsigned long long kAlive = ~0ull;
   struct Entry {
     Handle id;
     Handler handler;
     unsigned long long addedAt;    // raise serial current when added
-    unsigned long long removedAt;  // raise serial current when removed, kAlive while subscribed
+    bool removed;                // taken off: skipped by any raise under way, erased after it
   };
 
   static void RemoveFrom(void* event, int id) { static_cast<Event*>(event)->Remove(id); }
 
   void Compact() {
     if (raising_ > 0 || !dead_) return;
-    std::erase_if(entries_, [](const Entry& e) { return e.removedAt != kAlive; });
+    std::erase_if(entries_, [](const Entry& e) { return e.removed; });
     dead_ = false;
   }
 

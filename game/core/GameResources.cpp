@@ -24,7 +24,6 @@ void GameResources::Awake() {
   }
   engine::DontDestroyOnLoad(gameObject());
   SceneRefs::gameResources() = this;
-  SceneRefs::SetUpgradesData(this, &Upgrades);
 }
 
 bool GameResources::LoadFromAssets() {

@@ -1,6 +1,7 @@
 #include "game/core/SceneRefs.h"
 
 #include "engine/core/Context.h"
+#include "game/core/GameResources.h"
 #include "game/core/MTRandom.h"
 
 namespace game {
@@ -17,8 +18,6 @@ struct SceneRefs::Registry {
   engine::Ref<LevelController> levelController;
   engine::Ref<WorldTextHelper> worldTextHelper;
   engine::Ref<GameResources> gameResources;
-  engine::Ref<const engine::Object> upgradesOwner;
-  UpgradesData* upgradesData = nullptr;
   engine::Ref<UICurrencies> uiCurrencies;
   std::shared_ptr<MTRandom> levelRandom;
 };
@@ -46,13 +45,8 @@ engine::Ref<LevelController>& SceneRefs::levelController() { return reg().levelC
 engine::Ref<WorldTextHelper>& SceneRefs::worldTextHelper() { return reg().worldTextHelper; }
 engine::Ref<GameResources>& SceneRefs::gameResources() { return reg().gameResources; }
 UpgradesData* SceneRefs::upgradesData() {
-  Registry& r = reg();
-  return r.upgradesOwner ? r.upgradesData : nullptr;
-}
-void SceneRefs::SetUpgradesData(const engine::Object* owner, UpgradesData* data) {
-  Registry& r = reg();
-  r.upgradesOwner = owner;
-  r.upgradesData = owner ? data : nullptr;
+  GameResources* resources = reg().gameResources.get();
+  return resources ? &resources->Upgrades : nullptr;
 }
 engine::Ref<UICurrencies>& SceneRefs::uiCurrencies() { return reg().uiCurrencies; }
 std::shared_ptr<MTRandom>& SceneRefs::levelRandom() { return reg().levelRandom; }

@@ -23,9 +23,10 @@ class UICurrencies;
 class MTRandom;
 
 // The registry of scene singletons. Every entry is weak: one whose object was
-// destroyed reads as absent. The two plain catalogues are held through the
-// object that owns them and read as null once it is gone, so a pointer read
-// from them is for the length of one call. One registry per running engine.
+// destroyed reads as absent. The sound catalogue is held through the object
+// that owns it and the upgrades table is read through the game resources, so
+// both read as null once their owner is gone and a pointer read from them is
+// for the length of one call. One registry per running engine.
 class SceneRefs {
  public:
   static engine::Ref<UIController>& uiController();
@@ -40,9 +41,8 @@ class SceneRefs {
   static engine::Ref<LevelController>& levelController();
   static engine::Ref<WorldTextHelper>& worldTextHelper();
   static engine::Ref<GameResources>& gameResources();
-  // Owned by the surviving game resources.
+  // The table of the surviving game resources; null once they are gone.
   static UpgradesData* upgradesData();
-  static void SetUpgradesData(const engine::Object* owner, UpgradesData* data);
   static engine::Ref<UICurrencies>& uiCurrencies();
   static std::shared_ptr<MTRandom>& levelRandom();
 

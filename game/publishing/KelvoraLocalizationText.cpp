@@ -25,9 +25,7 @@ std::string KelvoraLocalizationText::Cased(const std::string& key, TextTransform
   for (int i = 0; i < 2; ++i) {
     if (!*params[i]) continue;
     const std::string mark = std::string("{").append(std::to_string(i + 1)).append("}");
-    const std::string& value = **params[i];
-    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
-      text.replace(at, mark.size(), value);
+    LocalizationManager::ReplaceAll(text, mark, **params[i]);
   }
   return text;
 }

@@ -32,11 +32,6 @@ std::string LocaleLanguageCode() {
   return "";
 }
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-  if (from.empty()) return;
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
 }  // namespace
 
 LocalizationManager::State& LocalizationManager::state() { return engine::Context::Current().Require<State>(); }
@@ -90,6 +85,12 @@ std::string LocalizationManager::GetText(const std::string& key, const std::opti
   ReplaceAll(text, "\\n", "\n");
   ReplaceAll(text, "\\t", "\t");
   return text;
+}
+
+void LocalizationManager::ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+  if (from.empty()) return;
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
 }
 
 }  // namespace game

@@ -22,6 +22,8 @@ class LocalizationManager {
                              const std::optional<std::string>& p3 = std::nullopt,
                              const std::optional<std::string>& p4 = std::nullopt,
                              const std::optional<std::string>& p5 = std::nullopt);
+  // Every `from` in `text` becomes `to`; what was put in is not searched again.
+  static void ReplaceAll(std::string& text, const std::string& from, const std::string& to);
   static LocalizationLanguage currentLanguage();
   static void SetCurrentLanguage(LocalizationLanguage language);
   static bool IsSupported(LocalizationLanguage language);

@@ -40,9 +40,10 @@ bool Shown() {
   return (name != "offscreen" && name != "dummy") || DriverChosen();
 }
 
+bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
 std::string NoWindowMessage() {
-  const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-  return std::string(display ? "cannot open a window on this display" : "no display (DISPLAY and WAYLAND_DISPLAY are unset)") +
+  return std::string(HasDisplay() ? "cannot open a window on this display" : "no display (DISPLAY and WAYLAND_DISPLAY are unset)") +
          ": run with --headless to play without a window, or --screenshot PNG to render one frame offscreen";
 }
 
@@ -52,7 +53,7 @@ std::unique_ptr<RenderDevice> OpenDevice(Runtime& runtime) {
   if (o.headless) return std::make_unique<NullRenderDevice>();
   const bool offscreen = !o.screenshotPath.empty();
   // Screenshots need no display: the offscreen driver still gives a real GL context.
-  if (offscreen && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (offscreen && !DriverChosen()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   // A game nobody sees would run on at full speed: stop and say how to run without a display.
   auto unseen = [&runtime] {
     Log::Error(NoWindowMessage());
@@ -60,12 +61,9 @@ std::unique_ptr<RenderDevice> OpenDevice(Runtime& runtime) {
     Application::Quit();
     return std::make_unique<NullRenderDevice>();
   };
-  if (!offscreen && !DriverChosen() && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return unseen();
+  if (!offscreen && !DriverChosen() && !HasDisplay()) return unseen();
   auto window = GlWindow::Open("boxfling", o.windowWidth, o.windowHeight, !offscreen);
-  if (!offscreen && (!window || !Shown())) {
-    window.reset();
-    return unseen();
-  }
+  if (!offscreen && (!window || !Shown())) return unseen();
   if (!window) {
     Log::Warning("no GL context: drawing nothing");
     return std::make_unique<NullRenderDevice>();

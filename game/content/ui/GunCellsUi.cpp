@@ -222,10 +222,6 @@ GameObject* BuildShopCell() {
   RectTransform* note = UiStyle::Node("NotEnoughCoins", root, {0.5f, 0.5f}, {0, -5}, {264, 48});
   engine::Text* noteText =
       UiStyle::Label(note, "NOT ENOUGH COINS", UiStyle::kSmallSize, UiStyle::Paper(), UiStyle::TitleFont());
-  noteText->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
-  noteText->resizeTextForBestFit = true;
-  noteText->resizeTextMinSize = 16;
-  noteText->resizeTextMaxSize = 34;
   noteText->shadowColor = UiStyle::Darker(UiStyle::Red(), 0.45f);
   noteText->shadowOffset = {0, -3};
   cell->notEnoughCoins = noteText;

@@ -33,8 +33,9 @@ namespace {
 constexpr float kSlide = 300;
 constexpr float kRowTime = 0.25f;
 constexpr int kMaxCoinIcons = 50;
+constexpr float kIntroDelay = 0.2f;
 // The intro's delay, then the two rows that come together, then the last one.
-constexpr float kIntroSeconds = 0.2f + 2 * kRowTime;
+constexpr float kIntroSeconds = kIntroDelay + 2 * kRowTime;
 
 std::string RewardText(float value) { return engine::Format("+{0}", static_cast<int>(std::floor(value))); }
 }  // namespace
@@ -157,7 +158,7 @@ void UIHighscore::PlayIntroAnimation() {
   slide(world.get(), -kSlide, true);
   slide(completed.get(), kSlide, true);
   slide(highscore.get(), -kSlide, false);
-  seq.PrependInterval(0.2f);
+  seq.PrependInterval(kIntroDelay);
 }
 
 void UIHighscore::DecideAdClaim() {
