@@ -25,11 +25,7 @@ using namespace engine;
 
 namespace {
 
-#if !defined(NDEBUG) || defined(BOXFLING_ENGINE_CHECKS)
-constexpr bool kChecked = true;
-#else
-constexpr bool kChecked = false;
-#endif
+constexpr bool kChecked = engine::kChecksOn;
 
 // Broken invariants stop a checked build with the check's message, so a misuse
 // is found where it happens rather than frames later.

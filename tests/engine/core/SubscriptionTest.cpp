@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
@@ -14,11 +15,7 @@ using testing_support::EngineHarness;
 
 namespace {
 
-#if !defined(NDEBUG) || defined(BOXFLING_ENGINE_CHECKS)
-constexpr bool kChecked = true;
-#else
-constexpr bool kChecked = false;
-#endif
+constexpr bool kChecked = engine::kChecksOn;
 
 Event<>* g_ping = nullptr;
 std::vector<std::string>* g_heard = nullptr;

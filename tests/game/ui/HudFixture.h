@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "support/ScriptedAdMediation.h"
@@ -31,14 +32,17 @@ class HudTest : public ::testing::Test {
     ads->On(AdOperation::InitializeSdk, {AdStep(1, AdCallback::SdkInitialized)});
     ads->On(AdOperation::LoadRewardedAd, {AdStep(1, AdCallback::RewardedLoaded)});
     ads->On(AdOperation::LoadInterstitial, {AdStep(1, AdCallback::InterstitialLoaded)});
-    if (rewardGranted)
-      ads->On(AdOperation::ShowRewardedAd, {AdStep(1, AdCallback::RewardedDisplayed),
-                                            AdStep(2, AdCallback::RewardedReceivedReward),
-                                            AdStep(3, AdCallback::RewardedHidden)});
-    else
-      ads->On(AdOperation::ShowRewardedAd,
-              {AdStep(1, AdCallback::RewardedDisplayed), AdStep(2, AdCallback::RewardedHidden)});
+    ads->On(AdOperation::ShowRewardedAd, RewardedShow(rewardGranted));
     h.context().SetService<engine::AdMediation>(ads.get());
+  }
+  // One rewarded ad's answers: watched to the end, or closed early.
+  static std::vector<engine::ScriptedAdStep> RewardedShow(bool watched) {
+    using engine::AdCallback;
+    using engine::AdStep;
+    if (watched)
+      return {AdStep(1, AdCallback::RewardedDisplayed), AdStep(2, AdCallback::RewardedReceivedReward),
+              AdStep(3, AdCallback::RewardedHidden)};
+    return {AdStep(1, AdCallback::RewardedDisplayed), AdStep(2, AdCallback::RewardedHidden)};
   }
   // Reloads the game scene with the saved state as it stands.
   void Reload() {

@@ -327,18 +327,9 @@ TEST_F(HudTest, PauseDuringAThrowBringsNoOfferBackAndAShownButtonStandsInPlace) 
 // SKIP, tapped as a player does: an ad closed early changes nothing; one watched
 // to the end sends the box past the finish and the world is completed.
 TEST_F(HudTest, TheSkipButtonFinishesTheWorldOnlyAfterAWatchedAd) {
-  using engine::AdCallback;
-  using engine::AdOperation;
-  using engine::AdStep;
-  ads = std::make_unique<engine::ScriptedAdMediation>();
-  ads->On(AdOperation::InitializeSdk, {AdStep(1, AdCallback::SdkInitialized)});
-  ads->On(AdOperation::LoadRewardedAd, {AdStep(1, AdCallback::RewardedLoaded)});
-  ads->On(AdOperation::LoadInterstitial, {AdStep(1, AdCallback::InterstitialLoaded)});
-  ads->On(AdOperation::ShowRewardedAd, {AdStep(1, AdCallback::RewardedDisplayed), AdStep(2, AdCallback::RewardedHidden)});
-  ads->On(AdOperation::ShowRewardedAd, {AdStep(1, AdCallback::RewardedDisplayed),
-                                        AdStep(2, AdCallback::RewardedReceivedReward),
-                                        AdStep(3, AdCallback::RewardedHidden)});
-  h.context().SetService<engine::AdMediation>(ads.get());
+  // The first ad is closed early, the second watched to the end.
+  ScriptAds(false);
+  ads->On(engine::AdOperation::ShowRewardedAd, RewardedShow(true));
   Boot();
   save().launch_count = 5;
   Reload();
